@@ -1,0 +1,22 @@
+#include "platform/assets.h"
+
+namespace bw {
+
+const SpriteSpec& Assets::sprite(const std::string& name) const {
+    static const SpriteSpec fallback{};
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? fallback : it->second;
+}
+
+const std::string& Assets::backdrop_place(int number) const {
+    static const std::string none;
+    auto it = backdrops_.find(number);
+    return it == backdrops_.end() ? none : it->second;
+}
+
+const SoundSpec* Assets::sound(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : &it->second;
+}
+
+}  // namespace bw

@@ -1,0 +1,16 @@
+#include "platform/number_text.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace bw {
+
+std::string number_text(double value) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return fmt::format("{}", static_cast<long long>(value));
+    return fmt::format("{:.2f}", value);
+}
+
+}  // namespace bw

@@ -1,0 +1,54 @@
+#pragma once
+// Turns a draw list into pixels with an SDL renderer. Textures for sprites,
+// backdrops and text are made once and cached.
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <SDL.h>
+
+#include "platform/draw_list.h"
+
+namespace bw {
+
+class Engine;
+
+class Rasteriser {
+public:
+    Rasteriser(Engine& engine, SDL_Renderer* renderer);
+    ~Rasteriser();
+    Rasteriser(const Rasteriser&) = delete;
+    Rasteriser& operator=(const Rasteriser&) = delete;
+
+    // The engine's current frame, with the ad card and the prompt over it.
+    void render();
+
+private:
+    void item(const DrawBackdrop& b);
+    void item(const DrawSprite& s);
+    void item(const DrawRoundRect& r);
+    void item(const DrawText& t);
+    void overlays();
+    void text_quad(FontId font, const std::string& text, double x, double y, int wrap, int sep,
+                   Corners colours, double alpha);
+    SDL_Texture* sprite_texture(const std::string& name);
+    SDL_Texture* backdrop_texture(int number);
+
+    Engine& engine_;
+    SDL_Renderer* renderer_;
+    std::map<std::string, SDL_Texture*> sprites_;
+    std::map<int, SDL_Texture*> backdrops_;
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t last_used = 0;
+    };
+    std::map<std::tuple<FontId, int, int, std::string>, TextTexture> texts_;
+    std::uint64_t frame_counter_ = 0;
+};
+
+// Renders the engine's current frame into a PNG file with SDL's software
+// renderer. Returns false with a message when that fails.
+bool save_screenshot(Engine& engine, const std::string& path, std::string& error);
+
+}  // namespace bw

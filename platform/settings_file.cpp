@@ -1,0 +1,361 @@
+// The settings file, as serialise() writes it:
+//
+//   [section]
+//   key=value
+//
+// inih reads the key lines; section lines are read here (see read_line), as inih keeps only 49
+// bytes of a section name and this store takes any text for a name. inih strips blanks around
+// names and values, cuts a value at a ';' that follows a blank, splits a line at its first '=' or
+// ':' and takes lines starting with ';', '#' or '[' for comments and sections, so every name and
+// value is written in one of two forms:
+//
+//   - Plain, as it stands, when nothing in it can be misread: no control byte, no blank at
+//     either end, no ';' or '#', not starting with '"' (and, for section and key names, no
+//     '=', ':', '[' or ']'). So `player_name=Alex` and `gpa=3.5` read as they look, and a file
+//     edited by hand in that form does too.
+//   - Otherwise in double quotes, with \\ \" \n \r \t, and \xHH for the other control bytes and
+//     for ; # = : [ ].
+//
+// Reading decodes a name or value that starts and ends with '"'; anything else is taken as it
+// stands (an unknown escape is kept as written).
+//
+// Numbers are written in the shortest form that reads back exactly (37, 3.5, 1e+300). A value
+// reads as a number only when the whole of it, trimmed, is a finite decimal number.
+//
+// Lines that are not handed to inih at all, so that no part of them can pass for a key:
+// a last line without a line break (the file may have been cut short there), a line holding a
+// NUL byte, and a line longer than kMaxLine.
+#include "platform/settings_file.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <ini.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace bw {
+
+namespace {
+
+constexpr std::size_t kMaxLine = std::size_t{16} << 20;
+
+// inih's defaults cut lines at 200 bytes (the rest would be parsed as a line of its own) and
+// join indented lines onto the key before them; neither suits values of any length and shape.
+void configure_inih() {
+    static const bool configured = [] {
+        ini_use_stack = false;
+        ini_allow_realloc = true;
+        ini_max_line = static_cast<int>(2 * kMaxLine);
+        ini_allow_multiline = false;
+        return true;
+    }();
+    (void)configured;
+}
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool is_control(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+enum class Kind { name, value };
+
+bool is_plain(std::string_view text, Kind kind) {
+    if (text.empty()) return true;
+    if (text.front() == '"' || text.front() == ' ' || text.back() == ' ') return false;
+    const std::string_view unsafe = kind == Kind::name ? ";#=:[]" : ";#";
+    return std::none_of(text.begin(), text.end(), [&](char c) {
+        return is_control(c) || unsafe.find(c) != std::string_view::npos;
+    });
+}
+
+std::string encode(std::string_view text, Kind kind) {
+    if (is_plain(text, kind)) return std::string(text);
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case ';':
+            case '#':
+            case '=':
+            case ':':
+            case '[':
+            case ']':
+                out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+                break;
+            default:
+                if (is_control(c)) {
+                    out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string decode(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::string(text);
+    const std::string_view body = text.substr(1, text.size() - 2);
+    std::string out;
+    out.reserve(body.size());
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i] != '\\' || i + 1 == body.size()) {
+            out += body[i];
+            continue;
+        }
+        const char e = body[i + 1];
+        switch (e) {
+            case '\\':
+                out += '\\';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'x': {
+                const int hi = i + 2 < body.size() ? hex_digit(body[i + 2]) : -1;
+                const int lo = i + 3 < body.size() ? hex_digit(body[i + 3]) : -1;
+                if (hi < 0 || lo < 0) {
+                    out += '\\';
+                    continue;  // not an escape: keep the backslash, the rest follows as text
+                }
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default:
+                out += '\\';
+                continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+// Feeds inih whole key lines only, and takes the section lines itself; see the top of the file
+// for the lines inih never sees.
+struct LineSource {
+    std::string_view text;
+    SettingsFile* store = nullptr;
+    std::size_t pos = 0;
+    bool mid_line = false;  // inih is growing its buffer for the rest of a long line
+    std::string section;
+};
+
+char* read_line(char* buffer, int size, void* stream) {
+    auto& src = *static_cast<LineSource*>(stream);
+    if (size < 2) return nullptr;
+    std::size_t end = src.text.find('\n', src.pos);
+    while (!src.mid_line) {
+        if (end == std::string_view::npos) return nullptr;
+        const std::string_view line = src.text.substr(src.pos, end + 1 - src.pos);
+        const std::string_view trimmed = trim(line);
+        const bool usable = line.size() <= kMaxLine && line.find('\0') == std::string_view::npos;
+        if (usable && !trimmed.starts_with('[')) break;
+        if (usable) {
+            // "[name]", anything after the ']' ignored; without a ']' the section stays as it was.
+            const std::size_t close = trimmed.find(']');
+            if (close != std::string_view::npos) {
+                src.section = decode(trim(trimmed.substr(1, close - 1)));
+            }
+        }
+        src.pos = end + 1;
+        end = src.text.find('\n', src.pos);
+    }
+    const std::size_t n = std::min(end + 1 - src.pos, static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, src.text.data() + src.pos, n);
+    buffer[n] = '\0';
+    src.pos += n;
+    src.mid_line = buffer[n - 1] != '\n';
+    return buffer;
+}
+
+int on_pair(void* user, const char* /*inih's section*/, const char* name, const char* value) {
+    auto& src = *static_cast<LineSource*>(user);
+    if (name != nullptr && value != nullptr) {
+        src.store->set_text(src.section, decode(name), decode(value));
+    }
+    return 1;
+}
+
+bool write_all(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Makes the rename itself durable; the new file is already complete, so failure here is no
+// reason to report the save as failed.
+void sync_folder_of(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+SettingsFile SettingsFile::load(const std::string& path) {
+    std::string contents;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char chunk[8192];
+        std::size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) contents.append(chunk, n);
+        std::fclose(file);
+    }
+    return parse(contents);
+}
+
+SettingsFile SettingsFile::parse(std::string_view contents) {
+    configure_inih();
+    SettingsFile store;
+    LineSource source;
+    source.text = contents;
+    source.store = &store;
+    // inih skips a byte-order mark itself, but section lines never reach it.
+    if (contents.starts_with("\xef\xbb\xbf")) source.pos = 3;
+    ini_parse_stream(read_line, &source, on_pair, &source);
+    return store;
+}
+
+const SettingsFile::Entry* SettingsFile::find(std::string_view section,
+                                              std::string_view key) const {
+    for (const Entry& e : entries_) {
+        if (e.section == section && e.key == key) return &e;
+    }
+    return nullptr;
+}
+
+std::string SettingsFile::get_text(std::string_view section, std::string_view key,
+                                   const std::string& fallback) const {
+    const Entry* e = find(section, key);
+    return e ? e->raw : fallback;
+}
+
+double SettingsFile::get_number(std::string_view section, std::string_view key,
+                                double fallback) const {
+    const Entry* e = find(section, key);
+    if (!e) return fallback;
+    std::string_view s = trim(e->raw);
+    // from_chars rather than strtod: the same result whatever the locale's decimal point.
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '+' || s.front() == '-')) return fallback;
+    }
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (error != std::errc{} || end != s.data() + s.size() || !std::isfinite(value)) {
+        return fallback;
+    }
+    return value;
+}
+
+bool SettingsFile::has(std::string_view section, std::string_view key) const {
+    return find(section, key) != nullptr;
+}
+
+void SettingsFile::set_text(std::string_view section, std::string_view key,
+                            std::string_view value) {
+    for (Entry& e : entries_) {
+        if (e.section == section && e.key == key) {
+            e.raw = value;
+            return;
+        }
+    }
+    // Entries stay grouped by section, so serialise() writes each section once.
+    const auto last_of_section = std::find_if(entries_.rbegin(), entries_.rend(),
+                                              [&](const Entry& e) { return e.section == section; });
+    const auto at = last_of_section == entries_.rend() ? entries_.end() : last_of_section.base();
+    entries_.insert(at, Entry{std::string(section), std::string(key), std::string(value)});
+}
+
+void SettingsFile::set_number(std::string_view section, std::string_view key, double value) {
+    set_text(section, key, fmt::format("{}", value));
+}
+
+std::string SettingsFile::serialise() const {
+    std::string out;
+    const std::string* section = nullptr;
+    for (const Entry& e : entries_) {
+        if (section == nullptr || *section != e.section) {
+            if (section != nullptr) out += '\n';
+            out += '[' + encode(e.section, Kind::name) + "]\n";
+            section = &e.section;
+        }
+        out += encode(e.key, Kind::name) + '=' + encode(e.raw, Kind::value) + '\n';
+    }
+    return out;
+}
+
+bool SettingsFile::save(const std::string& path) const {
+    const std::string contents = serialise();
+    std::string temporary = path + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    bool ok = write_all(fd, contents) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    sync_folder_of(path);
+    return true;
+}
+
+}  // namespace bw

@@ -1,0 +1,147 @@
+#include "runtime/chapter_object.h"
+
+#include "platform/engine.h"
+#include "runtime/answer_buttons.h"
+#include "runtime/dialogue_view.h"
+#include "runtime/look_chooser.h"
+#include "runtime/scripts.h"
+#include "runtime/store.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kEndBackdrop = 24;
+
+const Line* pick_line(const Block& block, const Store& s) {
+    for (const Line& l : block.lines)
+        if (!l.when || l.when(s)) return &l;
+    return nullptr;
+}
+
+}  // namespace
+
+ChapterObject::ChapterObject(const Chapter& chapter) : Instance(chapter.object_name()), chapter_(&chapter) {}
+
+void ChapterObject::on_create(Engine& engine) {
+    Store& s = store(engine);
+    engine.audio().stop_all();
+    engine.audio().play_music(chapter_->music, true);
+    engine.ads().prepare();
+    s.current_chapter = chapter_->number;
+    s.current_frame = 0;
+    s.temp_choice = 0;
+    character.clear();
+    dialogue.clear();
+    chapter_title = chapter_->title;
+    chapter_number = chapter_->card_text();
+    ChapterEnv env{engine, s, *this};
+    for (const Action& a : chapter_->on_create) a(env);
+    if (chapter_->has_exam) exam_score = 0;
+}
+
+void ChapterObject::on_tap(Engine& engine) { run(engine, chapter_->tap.list); }
+
+void ChapterObject::on_timer(Engine& engine) {
+    if (chapter_->has_timer) run(engine, chapter_->timer.list);
+}
+
+bool ChapterObject::run(Engine& engine, const std::vector<Block>& blocks) {
+    const Store& s = store(engine);
+    for (const Block& b : blocks) {
+        if (b.frame != s.current_frame) continue;
+        if (b.guard && !b.guard(s)) continue;
+        run_block(engine, b);
+        return true;
+    }
+    return false;
+}
+
+void ChapterObject::run_block(Engine& engine, const Block& block) {
+    Store& s = store(engine);
+    ChapterEnv env{engine, s, *this};
+    switch (block.kind) {
+        case BlockKind::leave:
+            engine.goto_screen(block.screen);
+            return;
+        case BlockKind::end:
+            s.current_frame += 1;
+            character = "story";
+            engine.set_backdrop(kEndBackdrop);
+            dialogue.clear();
+            end_chapter(engine);
+            return;
+        case BlockKind::look:
+            // One chooser at a time; the story waits here until Confirm.
+            if (engine.find("player_look_choose")) return;
+            engine.create<PlayerLookChoose>();
+            engine.create<ButtonConfirmLook>();
+            if (const Line* l = pick_line(block, s)) {
+                character = l->speaker;
+                dialogue = fill_line(l->text, s, exam_score);
+            }
+            return;
+        case BlockKind::choice: {
+            const Line* l = pick_line(block, s);
+            if (l) character = l->speaker;
+            const auto& c = block.captions;
+            s.choice_a = c.size() > 0 ? c[0] : "";
+            s.choice_b = c.size() > 1 ? c[1] : "";
+            if (c.size() > 2) s.choice_c = c[2];
+            create_answer_buttons(engine, static_cast<int>(c.size()));
+            if (l) dialogue = fill_line(l->text, s, exam_score);
+            return;
+        }
+        case BlockKind::plain:
+        case BlockKind::jump:
+            break;
+    }
+
+    if (block.kind == BlockKind::jump) s.current_frame = block.jump_to;
+    else s.current_frame += 1;
+    if (block.new_backdrop) engine.set_backdrop(*block.new_backdrop);
+    if (block.new_music) {
+        engine.audio().stop_all();
+        engine.audio().play_music(*block.new_music, block.music_loops);
+    }
+    for (const std::string& fx : block.sounds) engine.audio().play_sound(fx);
+    for (const Action& a : block.actions) a(env);
+
+    const Line* l = pick_line(block, s);
+    character = l ? l->speaker : std::string("story");
+    if (block.prompt) {
+        // The line greets the player by the name the prompt returns.
+        std::string text = l ? l->text : std::string();
+        Engine* e = &engine;
+        engine.prompt().open(*block.prompt, s.player_name, [this, e, text](const std::string& name) {
+            Store& st = store(*e);
+            st.player_name = name;
+            dialogue = fill_line(text, st, exam_score);
+        });
+        dialogue.clear();
+        return;
+    }
+    dialogue = l ? fill_line(l->text, s, exam_score) : std::string();
+}
+
+void ChapterObject::on_draw(Engine& engine, DrawList& list) {
+    const Store& s = store(engine);
+    if (s.current_frame == 0) {
+        draw_chapter_start(engine, *this, list);
+    } else if (s.current_frame > 0) {
+        draw_dialogue(engine, *this, list);
+        draw_character(engine, *this, list);
+    }
+}
+
+void add_chapter_screen(Engine& engine, const Chapter& chapter) {
+    engine.add_screen(chapter.screen_name(), [&chapter](Engine& e) { e.create<ChapterObject>(chapter); });
+}
+
+ChapterObject* running_chapter(Engine& engine) {
+    for (Instance* i : engine.live())
+        if (auto* c = dynamic_cast<ChapterObject*>(i)) return c;
+    return nullptr;
+}
+
+}  // namespace bw

@@ -1,0 +1,55 @@
+#include "runtime/look_chooser.h"
+
+#include "platform/engine.h"
+#include "runtime/answer_buttons.h"
+#include "runtime/store.h"
+
+namespace bw {
+
+PlayerLookChoose::PlayerLookChoose() : Instance("player_look_choose") {
+    sprite = "spr_npc_player";  // the same looks, in the same order, as the portrait
+    depth = 10;
+}
+
+void PlayerLookChoose::on_create(Engine&) {
+    x = 200;
+    y = 270;
+    sub_image = 0;
+}
+
+void PlayerLookChoose::on_press(Engine& engine) {
+    const int last = std::max(1, engine.assets().sprite(sprite).frames) - 1;
+    sub_image = sub_image < last ? sub_image + 1 : 0;
+    store(engine).player_look = sub_image;
+}
+
+void PlayerLookChoose::on_draw(Engine&, DrawList& list) { list.sprite(sprite, sub_image, x, y); }
+
+ButtonConfirmLook::ButtonConfirmLook() : Instance("button_confirm_look") {
+    add_family(kChoiceFamily);
+    sprite = "button_confirm";
+    depth = 10;
+}
+
+void ButtonConfirmLook::on_create(Engine&) {
+    x = 390;
+    y = 200;
+}
+
+void ButtonConfirmLook::on_press(Engine& engine) {
+    Store& s = store(engine);
+    s.current_frame += 1;
+    if (auto* chooser = engine.find_as<PlayerLookChoose>("player_look_choose")) {
+        s.player_look = chooser->sub_image;
+        engine.remove(*chooser);
+    }
+    engine.remove_family(kChoiceFamily);
+}
+
+void ButtonConfirmLook::on_draw(Engine&, DrawList& list) {
+    list.set_alpha(1);
+    list.sprite(sprite, 0, x, y);
+    draw_caption(list, x, y, "Confirm");
+}
+
+}  // namespace bw

@@ -1,0 +1,56 @@
+// Notices, follower gains, ads and the end of a chapter.
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/number_text.h"
+#include "runtime/dialogue_view.h"
+#include "runtime/notification.h"
+#include "runtime/scripts.h"
+#include "runtime/store.h"
+
+namespace bw {
+
+Notification::Notification() : Instance("notification") { depth = 100; }
+
+void Notification::on_create(Engine&) {
+    x = 300;
+    y = 500;
+    alpha = 1;
+}
+
+void Notification::on_step(Engine& engine) {
+    y -= 1;
+    if (y < 400) alpha -= 0.005;
+    // 200 steps of fading bring alpha to zero; allow for rounding in the sum.
+    if (alpha < 1e-9) engine.remove(*this);
+}
+
+void Notification::on_draw(Engine& engine, DrawList& list) {
+    const std::string& message = store(engine).notification_message;
+    list.set_alpha(alpha);
+    list.text(x + 1, y + 1, message, kBlack, 784, 24);
+    list.text(x, y, message, kWhiteSilver, 784, 24);
+}
+
+void show_notice(Engine& engine, const std::string& text) {
+    store(engine).notification_message = text;
+    engine.create<Notification>();
+}
+
+void gain_random_followers(Engine& engine) {
+    Store& s = store(engine);
+    // A uniform real from 1 to 5, rounded: 1 and 5 come half as often as 2, 3 and 4.
+    double gain = std::round(engine.random().real(1, 5)) + s.popularity;
+    s.followers += gain;
+    show_notice(engine, "Gained Followers +" + number_text(gain));
+}
+
+void call_ads(Engine& engine) { engine.ads().show(); }
+
+void end_chapter(Engine& engine) {
+    store(engine).current_chapter += 1;
+    save_game(engine);
+    call_ads(engine);
+}
+
+}  // namespace bw
