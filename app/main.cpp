@@ -33,6 +33,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!headless && !bw::display_available()) {
+        std::fprintf(stderr, "brindlewood: no display available; use --headless --script FILE to run without one\n");
+        return 1;
+    }
+
     const std::string base = bw::executable_dir();
     bw::EngineOptions options;
     options.headless = headless;

@@ -17,9 +17,15 @@ Colour mix(Colour a, Colour b, double t) {
     };
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
 }
-Colour lighter(Colour c, double t) { return mix(c, rgb(0xffffff), t); }
-Colour darker(Colour c, double t) { return mix(c, rgb(0x000000), t); }
-double luminance(Colour c) { return (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255.0; }
+Colour lighter(Colour c, double t) {
+    return mix(c, rgb(0xffffff), t);
+}
+Colour darker(Colour c, double t) {
+    return mix(c, rgb(0x000000), t);
+}
+double luminance(Colour c) {
+    return (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255.0;
+}
 
 std::uint32_t hash_name(const std::string& s) {
     std::uint32_t h = 2166136261u;
@@ -154,8 +160,10 @@ public:
     }
     // A soft round light fading to nothing at radius r.
     void glow(double cx, double cy, double r, Colour c, double alpha) {
-        int x0 = std::max(cx0_, static_cast<int>(cx - r)), x1 = std::min(cx1_, static_cast<int>(cx + r) + 1);
-        int y0 = std::max(cy0_, static_cast<int>(cy - r)), y1 = std::min(cy1_, static_cast<int>(cy + r) + 1);
+        int x0 = std::max(cx0_, static_cast<int>(cx - r)),
+            x1 = std::min(cx1_, static_cast<int>(cx + r) + 1);
+        int y0 = std::max(cy0_, static_cast<int>(cy - r)),
+            y1 = std::min(cy1_, static_cast<int>(cy + r) + 1);
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 double t = 1 - std::hypot(x + 0.5 - cx, y + 0.5 - cy) / r;
@@ -170,8 +178,8 @@ public:
               std::max(y0, y1) + r, c, alpha, [=](double x, double y) {
                   double dx = x1 - x0, dy = y1 - y0;
                   double len2 = dx * dx + dy * dy;
-                  double t = len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0, 1.0)
-                                      : 0.0;
+                  double t =
+                      len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0, 1.0) : 0.0;
                   return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) - r;
               });
     }
@@ -275,7 +283,8 @@ struct TextMask {
     TextMask() = default;
     TextMask(TTF_Font* font, const std::string& text) {
         if (!font || text.empty()) return;
-        SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* raw =
+            TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!raw) return;
         s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(raw);
@@ -297,7 +306,8 @@ void draw_label(Canvas& c, TTF_Font* font, const std::string& label, double cx, 
     std::size_t start = 0;
     while (true) {
         std::size_t end = label.find('#', start);
-        std::string part = trimmed(label.substr(start, end == std::string::npos ? end : end - start));
+        std::string part =
+            trimmed(label.substr(start, end == std::string::npos ? end : end - start));
         lines.emplace_back(font, part.empty() ? std::string(" ") : part);
         if (!lines.back().s) return;
         if (end == std::string::npos) break;
@@ -318,7 +328,9 @@ void draw_label(Canvas& c, TTF_Font* font, const std::string& label, double cx, 
     }
 }
 
-Colour text_colour_on(Colour bg) { return luminance(bg) > 0.6 ? rgb(0x202020) : rgb(0xffffff); }
+Colour text_colour_on(Colour bg) {
+    return luminance(bg) > 0.6 ? rgb(0x202020) : rgb(0xffffff);
+}
 
 // --- sprites -------------------------------------------------------------------
 
@@ -371,7 +383,8 @@ void draw_face(Canvas& c, double hx, double hy, double r, int mood) {
 void draw_hair_back(Canvas& c, double hx, double hy, double r, const Look& lk) {
     switch (lk.hair_style) {
         case 1:  // long
-            c.round_rect(hx - r * 1.12, hy - r * 0.6, hx + r * 1.12, hy + r * 2.1, r * 0.5, lk.hair);
+            c.round_rect(hx - r * 1.12, hy - r * 0.6, hx + r * 1.12, hy + r * 2.1, r * 0.5,
+                         lk.hair);
             break;
         case 2:  // ponytail
             c.ellipse(hx + r * 1.0, hy + r * 0.5, r * 0.35, r * 0.8, lk.hair);
@@ -410,14 +423,17 @@ void draw_hair_front(Canvas& c, double hx, double hy, double r, const Look& lk) 
         case 6:  // curly
             for (int i = 0; i < 9; ++i) {
                 double a = 3.14159265 * (1.0 + i / 8.0);
-                c.circle(hx + std::cos(a) * r * 0.95, hy + std::sin(a) * r * 0.9, r * 0.32, lk.hair);
+                c.circle(hx + std::cos(a) * r * 0.95, hy + std::sin(a) * r * 0.9, r * 0.32,
+                         lk.hair);
             }
             cap(0.35, 1.0);
             break;
         case 7:  // swept fringe
             cap(0.25, 1.06);
-            c.polygon({{hx - r * 0.9, hy - r * 0.3}, {hx + r * 0.6, hy - r * 0.85},
-                       {hx + r * 0.9, hy - r * 0.2}, {hx - r * 0.2, hy - r * 0.05}},
+            c.polygon({{hx - r * 0.9, hy - r * 0.3},
+                       {hx + r * 0.6, hy - r * 0.85},
+                       {hx + r * 0.9, hy - r * 0.2},
+                       {hx - r * 0.2, hy - r * 0.05}},
                       lk.hair);
             break;
         case 1:
@@ -475,8 +491,8 @@ Box draw_figure(Canvas& c, const Box& b, const Look& lk, int mood) {
 void draw_panel(Canvas& c, const Box& b, Colour base, int frame, TTF_Font* font,
                 const std::string& label) {
     static constexpr double kShift[] = {0.0, -0.12, 0.12};
-    Colour col = kShift[frame % 3] < 0 ? darker(base, -kShift[frame % 3])
-                                       : lighter(base, kShift[frame % 3]);
+    Colour col =
+        kShift[frame % 3] < 0 ? darker(base, -kShift[frame % 3]) : lighter(base, kShift[frame % 3]);
     double r = std::min({b.h * 0.3, b.w * 0.3, 16.0});
     double bw = std::clamp(std::min(b.w, b.h) * 0.06, 1.0, 2.5);
     c.round_rect(b.x, b.y, b.x + b.w, b.y + b.h, r, lighter(col, 0.55));
@@ -492,18 +508,19 @@ void draw_panel(Canvas& c, const Box& b, Colour base, int frame, TTF_Font* font,
 
 void draw_logo(Canvas& c, const Box& b, Colour col, TTF_Font* font, const std::string& label) {
     double top = b.y + b.h * 0.18, bottom = b.y + b.h * 0.82;
-    double tail = b.w * 0.07;
+    double tail = b.w * 0.08;
     Colour back = darker(col, 0.35);
     // folded ribbon tails behind the banner
     for (double side : {-1.0, 1.0}) {
-        double inner = b.x + b.w / 2 + side * (b.w / 2 - tail * 1.6);
+        double inner = b.x + b.w / 2 + side * (b.w / 2 - tail * 2.4);
         double outer = b.x + b.w / 2 + side * (b.w / 2 - 1);
         double t0 = top + b.h * 0.16, t1 = bottom + b.h * 0.1;
-        c.polygon({{inner, t0}, {outer, t0}, {outer - side * tail * 0.8, (t0 + t1) / 2}, {outer, t1},
-                   {inner, t1}},
-                  back);
+        // The notched end is concave: two convex halves that overlap a little.
+        double mid = (t0 + t1) / 2, notch = outer - side * tail * 0.45;
+        c.polygon({{inner, t0}, {outer, t0}, {notch, mid + 1}, {inner, mid + 1}}, back);
+        c.polygon({{inner, mid - 1}, {notch, mid - 1}, {outer, t1}, {inner, t1}}, back);
     }
-    double x0 = b.x + tail, x1 = b.x + b.w - tail;
+    double x0 = b.x + tail * 1.4, x1 = b.x + b.w - tail * 1.4;
     double r = (bottom - top) * 0.25;
     c.round_rect(x0, top, x1, bottom, r, lighter(col, 0.6));
     c.round_rect_gradient(x0 + 3, top + 3, x1 - 3, bottom - 3, r - 3, lighter(col, 0.25),
@@ -537,9 +554,10 @@ void draw_head(Canvas& c, const Box& b, Colour col, int frame) {
     double r = std::min(b.w, b.h) * 0.46;
     double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
     Colour top = lighter(col, 0.15), bottom = darker(col, 0.15);
-    c.shape(cx - r, cy - r, cx + r, cy + r, 1,
-            [=](double x, double y) { return std::hypot(x - cx, y - cy) - r; },
-            [=](double, double y) { return mix(top, bottom, (y - (cy - r)) / (2 * r)); });
+    c.shape(
+        cx - r, cy - r, cx + r, cy + r, 1,
+        [=](double x, double y) { return std::hypot(x - cx, y - cy) - r; },
+        [=](double, double y) { return mix(top, bottom, (y - (cy - r)) / (2 * r)); });
     c.circle(cx - r * 0.55, cy + r * 0.28, r * 0.16, rgb(0xff8a8a), 0.35);
     c.circle(cx + r * 0.55, cy + r * 0.28, r * 0.16, rgb(0xff8a8a), 0.35);
     draw_face(c, cx, cy, r, frame);
@@ -648,7 +666,9 @@ void sofa(Canvas& c, double x, double y, double w, Colour col) {
     c.round_rect(x + w - 30, y + 30, x + w + 10, y + 120, 12, darker(col, 0.2));
 }
 
-void sky(Canvas& c, double bottom, Colour top, Colour horizon) { c.vgradient(0, 0, W, bottom, top, horizon); }
+void sky(Canvas& c, double bottom, Colour top, Colour horizon) {
+    c.vgradient(0, 0, W, bottom, top, horizon);
+}
 
 void stars(Canvas& c, Rng& rng, int n, double bottom) {
     for (int i = 0; i < n; ++i)
@@ -835,7 +855,9 @@ void scene(Canvas& c, int number, Rng& rng) {
                 c.rect(x, 300, x + 40, 330, rgb(0xe8c23a));
             }
             for (int i = 0; i < 6; ++i)
-                c.polygon({{i * 150.0 + 60, 420}, {i * 150.0 + 66, 420}, {i * 190.0 - 20, H},
+                c.polygon({{i * 150.0 + 60, 420},
+                           {i * 150.0 + 66, 420},
+                           {i * 190.0 - 20, H},
                            {i * 190.0 - 8, H}},
                           rgb(0xe9e6d2));
             car(c, 90, 470, 230, rgb(0xb03a3a));
@@ -900,8 +922,8 @@ void scene(Canvas& c, int number, Rng& rng) {
                                                  rgb(0xf0c040)};
             for (int i = 0; i < 4; ++i) {
                 double x = 140 + i * 150;
-                c.polygon({{x - 6, 330}, {x + 6, 330}, {x + 30, 398}, {x - 30, 398}},
-                          rgb(0xdff4f7), 0.8);
+                c.polygon({{x - 6, 330}, {x + 6, 330}, {x + 30, 398}, {x - 30, 398}}, rgb(0xdff4f7),
+                          0.8);
                 c.polygon({{x - 18, 366}, {x + 18, 366}, {x + 30, 398}, {x - 30, 398}}, kFluids[i]);
             }
             break;
@@ -922,7 +944,9 @@ void scene(Canvas& c, int number, Rng& rng) {
                     double xb = side < 0 ? 300 * (1 - t1) : W - 300 * (1 - t1);
                     double ya = 200 * (1 - t0), yb = 200 * (1 - t1);
                     double ba = H - 220 * (1 - t0), bb = H - 220 * (1 - t1);
-                    c.polygon({{xa, ya + 60 * t0 + 40}, {xb, yb + 60 * t1 + 40}, {xb, bb + 6},
+                    c.polygon({{xa, ya + 60 * t0 + 40},
+                               {xb, yb + 60 * t1 + 40},
+                               {xb, bb + 6},
                                {xa, ba + 6}},
                               rgb(0x8a5a3a));
                 };
@@ -1005,7 +1029,8 @@ void scene(Canvas& c, int number, Rng& rng) {
             }
             c.rect(0, 440, W, 470, rgb(0x4a4a55));  // pavement
             c.vgradient(0, 470, W, H, rgb(0x26262e), rgb(0x18181e));
-            for (int i = 0; i < 5; ++i) c.rect(40 + i * 170, 530, 120 + i * 170, 536, rgb(0xd9d2a0));
+            for (int i = 0; i < 5; ++i)
+                c.rect(40 + i * 170, 530, 120 + i * 170, 536, rgb(0xd9d2a0));
             lamp(c, 150, 450, 200, true);
             lamp(c, 560, 450, 200, true);
             break;
@@ -1014,7 +1039,9 @@ void scene(Canvas& c, int number, Rng& rng) {
             c.vgradient(0, 0, W, H, rgb(0x1a0a3a), rgb(0x05020f));
             static constexpr Colour kBeams[] = {rgb(0xff4df0), rgb(0x4dfff0), rgb(0x9d4dff)};
             for (int i = 0; i < 3; ++i)
-                c.polygon({{380.0 + i * 20, 0}, {400.0 + i * 20, 0}, {100.0 + i * 300, 420},
+                c.polygon({{380.0 + i * 20, 0},
+                           {400.0 + i * 20, 0},
+                           {100.0 + i * 300, 420},
                            {20.0 + i * 300, 420}},
                           kBeams[i], 0.18);
             for (int j = 0; j < 4; ++j)  // lit dance floor
@@ -1037,7 +1064,8 @@ void scene(Canvas& c, int number, Rng& rng) {
             c.circle(642, 205, 8, rgb(0x555555));
             c.glow(642, 200, 150, rgb(0xffe0a0), 0.3);
             c.rect(30, 150, 250, 230, rgb(0x2a3a2a));  // menu board
-            for (int i = 0; i < 3; ++i) c.rect(45, 165 + i * 20, 200 - i * 30, 172 + i * 20, rgb(0xf0f0e0));
+            for (int i = 0; i < 3; ++i)
+                c.rect(45, 165 + i * 20, 200 - i * 30, 172 + i * 20, rgb(0xf0f0e0));
             for (int i = 0; i < 3; ++i) {
                 double x = 90 + i * 150;
                 c.ellipse(x, 460, 55, 12, rgb(0xd8b890));
@@ -1087,9 +1115,10 @@ void scene(Canvas& c, int number, Rng& rng) {
         }
         case 23: {  // hospital room
             room(c, rgb(0xdceee6), rgb(0xc4d0cc), 420);
-            c.rect(560, 80, 700, 220, rgb(0xffffff));  // red-cross sign
-            c.rect(615, 100, 645, 200, rgb(0xd83a3a));
-            c.rect(580, 135, 680, 165, rgb(0xd83a3a));
+            c.round_rect(560, 80, 700, 220, 14, rgb(0x2a6fc9));  // hospital sign
+            c.rect(595, 110, 617, 190, rgb(0xffffff));
+            c.rect(643, 110, 665, 190, rgb(0xffffff));
+            c.rect(617, 139, 643, 161, rgb(0xffffff));
             c.rect(40, 40, 54, 470, rgb(0xa8b8b4));  // curtain rail and curtain
             c.rect(40, 30, 300, 40, rgb(0xa8b8b4));
             for (int i = 0; i < 5; ++i)

@@ -11,7 +11,8 @@ constexpr double kTau = 6.283185307179586;
 // Ten minutes is far beyond any track; it keeps a bad spec from eating memory.
 constexpr double kMaxSeconds = 600;
 constexpr double kMusicPeak = 0.42;
-constexpr double kEffectPeak = 0.6;
+// Per effect shape: steady tones sound louder than short knocks at one peak.
+constexpr double kEffectPeaks[] = {0.5, 0.6, 0.5, 0.7, 0.3};
 
 std::uint32_t hash_name(const std::string& s) {
     std::uint32_t h = 2166136261u;
@@ -33,7 +34,9 @@ struct Rng {
     int pick(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
 };
 
-double semitones(double f, double st) { return f * std::pow(2.0, st / 12.0); }
+double semitones(double f, double st) {
+    return f * std::pow(2.0, st / 12.0);
+}
 
 // --- instruments ---------------------------------------------------------------
 
@@ -70,12 +73,16 @@ struct Instrument {
 
 const Instrument& instrument(int voice) {
     static const Instrument kInstruments[] = {
-        {Wave{1, 0.5, 0.25, 0.12, 0.06}, 0.01, 0.6, 0.35, 0.25},                 // soft keys
-        {Wave{1, 0.45, 0.3, 0.2, 0.12, 0.08}, 0.18, 0.5, 0.8, 0.45},             // warm pad
-        {Wave{1, 0, 0, 0.35, 0, 0, 0, 0, 0, 0.1}, 0.004, 0.25, 0.0, 0.2},        // mallets
-        {Wave{1, 0, 0.33, 0, 0.2, 0, 0.14, 0, 0.11}, 0.006, 0.15, 0.55, 0.06},   // chip
+        {Wave{1, 0.5, 0.25, 0.12, 0.06}, 0.01, 0.6, 0.35, 0.25},                // soft keys
+        {Wave{1, 0.45, 0.3, 0.2, 0.12, 0.08}, 0.18, 0.5, 0.8, 0.45},            // warm pad
+        {Wave{1, 0, 0, 0.35, 0, 0, 0, 0, 0, 0.1}, 0.004, 0.25, 0.0, 0.2},       // mallets
+        {Wave{1, 0, 0.33, 0, 0.2, 0, 0.14, 0, 0.11}, 0.006, 0.15, 0.55, 0.06},  // chip
+        {Wave{1, 0.5, 0.33, 0.25, 0.2, 0.16, 0.12}, 0.12, 0.8, 0.7, 0.35},      // strings
+        {Wave{1, 0, 0.2, 0, 0, 0.15, 0, 0.05}, 0.003, 0.9, 0.0, 0.6},           // glass bell
+        {Wave{1, 0.6, 0.4, 0.3, 0.2, 0.1}, 0.003, 0.12, 0.2, 0.08},             // plucked synth
+        {Wave{1, 0.15, 0.05}, 0.06, 0.3, 0.75, 0.15},                           // flute
     };
-    return kInstruments[((voice % 4) + 4) % 4];
+    return kInstruments[((voice % 8) + 8) % 8];
 }
 
 double envelope(const Instrument& in, double t, double held, double release) {
@@ -136,7 +143,9 @@ struct Scale {
 std::vector<float> music(const std::string& name, const SoundSpec& spec, int rate,
                          std::size_t frames) {
     Rng rng(hash_name(name));
-    Scale scale{rng.pick(3) == 0 ? kMinor : kMajor};
+    // The second set of voices plays in minor, for the darker tracks.
+    bool minor = (((spec.voice % 8) + 8) % 8) >= 4 || rng.pick(4) == 0;
+    Scale scale{minor ? kMinor : kMajor};
     const int* prog = kProgressions[rng.pick(4)];
     double root = semitones(220.0, spec.key);
     double seconds = static_cast<double>(frames) / rate;
@@ -149,7 +158,7 @@ std::vector<float> music(const std::string& name, const SoundSpec& spec, int rat
 
     Mix mix(frames);
     const Instrument& lead = instrument(spec.voice);
-    const Instrument& pad = instrument(spec.voice == 3 ? 3 : 1);
+    const Instrument& pad = instrument(spec.voice % 8 == 3 ? 3 : spec.voice % 2 ? 4 : 1);
     const Instrument& bass = instrument(0);
 
     for (int bar = 0; bar < bars; ++bar) {
@@ -157,8 +166,9 @@ std::vector<float> music(const std::string& name, const SoundSpec& spec, int rat
         double t0 = bar * 4 * beat;
         double len = std::min(4, beats - bar * 4) * beat;
         for (int k = 0; k < 3; ++k)
-            add_note(mix, pad, t0, len * 0.9, root * std::pow(2.0, scale.semis(chord + 2 * k) / 12.0),
-                     0.09, (k - 1) * 0.4, rate);
+            add_note(mix, pad, t0, len * 0.9,
+                     root * std::pow(2.0, scale.semis(chord + 2 * k) / 12.0), 0.09, (k - 1) * 0.4,
+                     rate);
         for (double b = 0; b < len - 1e-9; b += 2 * beat) {
             int deg = chord + (b > 0 && rng.pick(2) ? 4 : 0);
             add_note(mix, bass, t0 + b, beat * 1.4,
@@ -182,7 +192,8 @@ std::vector<float> music(const std::string& name, const SoundSpec& spec, int rat
                 for (int k = 0; k < 3; ++k)
                     for (int oct = 0; oct <= 14; oct += 7) {
                         int cand = chord + 2 * k + oct;
-                        if (std::abs(cand - degree) < dist) best = cand, dist = std::abs(cand - degree);
+                        if (std::abs(cand - degree) < dist)
+                            best = cand, dist = std::abs(cand - degree);
                     }
                 degree = best;
             } else {
@@ -192,13 +203,14 @@ std::vector<float> music(const std::string& name, const SoundSpec& spec, int rat
             int next = slot + 1;
             while (next < 8 && !hits[next]) ++next;
             double held = (next - slot) * 0.5 * beat * 0.85;
-            add_note(mix, lead, t, held, root * std::pow(2.0, scale.semis(degree) / 12.0), 0.22, 0.2,
-                     rate);
+            add_note(mix, lead, t, held, root * std::pow(2.0, scale.semis(degree) / 12.0), 0.22,
+                     0.2, rate);
         }
     }
 
     std::vector<float> out(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i) out[2 * i] = mix.left[i], out[2 * i + 1] = mix.right[i];
+    for (std::size_t i = 0; i < frames; ++i)
+        out[2 * i] = mix.left[i], out[2 * i + 1] = mix.right[i];
     return out;
 }
 
@@ -284,9 +296,15 @@ void siren(std::vector<float>& m, double pitch, int rate) {
         mixv = mixv * mixv * (3 - 2 * mixv);
         double f = (lo + (hi - lo) * mixv) * (1 + 0.004 * std::sin(kTau * 6 * t));
         phase += f / rate;
-        m[i] = static_cast<float>(std::sin(kTau * phase) + 0.3 * std::sin(2 * kTau * phase) +
-                                  0.15 * std::sin(3 * kTau * phase));
+        double swell = std::min({1.0, t / 0.1, (m.size() - i) / (0.25 * rate)});
+        m[i] =
+            static_cast<float>(swell * (std::sin(kTau * phase) + 0.3 * std::sin(2 * kTau * phase) +
+                                        0.15 * std::sin(3 * kTau * phase)));
     }
+}
+
+int effect_shape(const SoundSpec& spec) {
+    return ((spec.voice % 5) + 5) % 5;
 }
 
 std::vector<float> effect(const std::string& name, const SoundSpec& spec, int rate,
@@ -294,12 +312,22 @@ std::vector<float> effect(const std::string& name, const SoundSpec& spec, int ra
     Rng rng(hash_name(name));
     double pitch = std::pow(2.0, std::clamp(spec.key, -36, 36) / 12.0);
     std::vector<float> mono(frames);
-    switch (((spec.voice % 5) + 5) % 5) {
-        case 0: click(mono, pitch, rate, rng); break;
-        case 1: footsteps(mono, pitch, rate, rng); break;
-        case 2: laugh(mono, pitch, rate, rng); break;
-        case 3: thud(mono, pitch, rate, rng); break;
-        default: siren(mono, pitch, rate); break;
+    switch (effect_shape(spec)) {
+        case 0:
+            click(mono, pitch, rate, rng);
+            break;
+        case 1:
+            footsteps(mono, pitch, rate, rng);
+            break;
+        case 2:
+            laugh(mono, pitch, rate, rng);
+            break;
+        case 3:
+            thud(mono, pitch, rate, rng);
+            break;
+        default:
+            siren(mono, pitch, rate);
+            break;
     }
     // Short fades so the sound neither starts nor stops with a click.
     auto fade_in = std::min(frames, static_cast<std::size_t>(0.001 * rate));
@@ -314,19 +342,23 @@ std::vector<float> effect(const std::string& name, const SoundSpec& spec, int ra
 
 }  // namespace
 
-double synth_length_seconds(const SoundSpec& spec) { return spec.seconds; }
+double synth_length_seconds(const SoundSpec& spec) {
+    return spec.seconds;
+}
 
 std::vector<std::int16_t> synth_sound(const std::string& name, const SoundSpec& spec, int rate) {
     double seconds = std::min(synth_length_seconds(spec), kMaxSeconds);
     if (rate <= 0 || !(seconds > 0)) return {};
     auto frames = static_cast<std::size_t>(std::llround(seconds * rate));
     if (frames == 0) return {};
-    std::vector<float> mix = spec.music ? music(name, spec, rate, frames)
-                                        : effect(name, spec, rate, frames);
+    std::vector<float> mix =
+        spec.music ? music(name, spec, rate, frames) : effect(name, spec, rate, frames);
     // Scale to a fixed peak: moderate, never clipping.
     float peak = 0;
     for (float v : mix) peak = std::max(peak, std::abs(v));
-    double gain = peak > 0 ? (spec.music ? kMusicPeak : kEffectPeak) * 32767.0 / peak : 0;
+    double gain =
+        peak > 0 ? (spec.music ? kMusicPeak : kEffectPeaks[effect_shape(spec)]) * 32767.0 / peak
+                 : 0;
     std::vector<std::int16_t> out(mix.size());
     for (std::size_t i = 0; i < mix.size(); ++i)
         out[i] = static_cast<std::int16_t>(std::lround(mix[i] * gain));

@@ -20,9 +20,27 @@ std::string key_name(SDL_Keycode key) {
     return name;
 }
 
+void no_display_message(const char* why) {
+    std::fprintf(stderr, "brindlewood: no display available (%s); use --headless --script FILE\n", why);
+}
+
 }  // namespace
 
+bool display_available() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool fallback = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    bool ok = !fallback || (asked && SDL_strcasecmp(asked, driver) == 0);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
 int run_window(Engine& engine) {
+    if (!display_available()) {
+        no_display_message("no window system found");
+        return 1;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "brindlewood: no display available (%s); use --headless --script FILE\n",
                      SDL_GetError());
