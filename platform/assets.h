@@ -30,7 +30,7 @@ struct SpriteSpec {
     double ox = 0, oy = 0;  // origin: the point that (x, y) refers to
     SpriteKind kind = SpriteKind::plain;
     Colour colour = rgb(0x808080);
-    std::string label;
+    std::string label = {};
 };
 
 struct SoundSpec {

@@ -193,6 +193,11 @@ void Engine::run_step() {
     end_of_step();
 }
 
+// GCC 12 wrongly reports strings inside moved draw items as uninitialised.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 void Engine::build_frame() {
     frame_.swap_items(previous_items_);
     frame_.clear();
@@ -204,6 +209,9 @@ void Engine::build_frame() {
         if (!i->removed_) i->on_draw(*this, frame_);
     if (frame_.items() != previous_items_) ++frame_version_;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void Engine::clear_instances(bool keep_persistent) {
     for (auto& i : instances_)

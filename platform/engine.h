@@ -128,7 +128,7 @@ private:
         double x = 0, y = 0;
         Instance* target = nullptr;
         std::uint64_t target_serial = 0;
-        std::string key_name;  // the key, or the typed text
+        std::string key_name = {};  // the key, or the typed text
     };
     void adopt(std::unique_ptr<Instance> instance);
     void handle_input(const Input& input);

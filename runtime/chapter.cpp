@@ -133,6 +133,10 @@ Block&& Block::jump(int target) && {
     jump_to = target;
     return std::move(*this);
 }
+Block&& Block::stay() && {
+    advance = false;
+    return std::move(*this);
+}
 Block&& Block::end_chapter() && {
     kind = BlockKind::end;
     return std::move(*this);

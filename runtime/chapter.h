@@ -92,6 +92,7 @@ struct Block {
     int jump_to = -1;
     std::string screen;                    // leave
     std::optional<std::string> prompt;     // a name prompt with this caption
+    bool advance = true;                   // false: shows its line and stays on the frame
 
     // --- lines
     Block&& say(std::string speaker, std::string text) &&;
@@ -117,6 +118,10 @@ struct Block {
     Block&& when(Test guard) &&;
     Block&& choice(std::string speaker, std::string question, std::vector<std::string> captions) &&;
     Block&& jump(int frame) &&;
+    // Shows the line but stays on the frame. For a response frame that shows
+    // two lines: its timer block stays, and the tap block of the same frame,
+    // which the runtime holds back until the timer block has run, advances.
+    Block&& stay() &&;
     Block&& end_chapter() &&;
     Block&& open(std::string screen) &&;
     Block&& look_chooser(std::string instruction) &&;

@@ -31,6 +31,7 @@ void ChapterObject::on_create(Engine& engine) {
     s.current_chapter = chapter_->number;
     s.current_frame = 0;
     s.temp_choice = 0;
+    timer_ran_at_ = -1;
     character.clear();
     dialogue.clear();
     chapter_title = chapter_->title;
@@ -40,17 +41,23 @@ void ChapterObject::on_create(Engine& engine) {
     if (chapter_->has_exam) exam_score = 0;
 }
 
-void ChapterObject::on_tap(Engine& engine) { run(engine, chapter_->tap.list); }
+void ChapterObject::on_tap(Engine& engine) { run(engine, chapter_->tap.list, true); }
 
 void ChapterObject::on_timer(Engine& engine) {
-    if (chapter_->has_timer) run(engine, chapter_->timer.list);
+    if (chapter_->has_timer) run(engine, chapter_->timer.list, false);
 }
 
-bool ChapterObject::run(Engine& engine, const std::vector<Block>& blocks) {
+bool ChapterObject::run(Engine& engine, const std::vector<Block>& blocks, bool from_tap) {
     const Store& s = store(engine);
+    const double frame = s.current_frame;
+    if (from_tap && frame != timer_ran_at_ && chapter_->has_timer) {
+        for (const Block& t : chapter_->timer.list)
+            if (t.frame == frame) return false;  // the response comes first
+    }
     for (const Block& b : blocks) {
-        if (b.frame != s.current_frame) continue;
+        if (b.frame != frame) continue;
         if (b.guard && !b.guard(s)) continue;
+        if (!from_tap) timer_ran_at_ = frame;
         run_block(engine, b);
         return true;
     }
@@ -98,7 +105,7 @@ void ChapterObject::run_block(Engine& engine, const Block& block) {
     }
 
     if (block.kind == BlockKind::jump) s.current_frame = block.jump_to;
-    else s.current_frame += 1;
+    else if (block.advance) s.current_frame += 1;
     if (block.new_backdrop) engine.set_backdrop(*block.new_backdrop);
     if (block.new_music) {
         engine.audio().stop_all();

@@ -26,9 +26,12 @@ public:
 
 private:
     // Runs the first matching block of a list; false when none matched.
-    bool run(Engine& engine, const std::vector<Block>& blocks);
+    bool run(Engine& engine, const std::vector<Block>& blocks, bool from_tap);
     void run_block(Engine& engine, const Block& block);
     const Chapter* chapter_;
+    // The frame whose timer block ran last: a tap block on a frame that also
+    // has a timer block waits until that block has shown its line.
+    double timer_ran_at_ = -1;
 };
 
 // Registers the chapter's screen; opening it creates one ChapterObject.

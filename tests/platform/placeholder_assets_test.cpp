@@ -82,8 +82,8 @@ TEST_F(PlaceholderArt, SpritesAreFramesSideBySideInRgba) {
 }
 
 TEST_F(PlaceholderArt, PlainTileIsFlatOpaqueColour) {
-    Surface s(make_sprite_surface("tile", spec_of(SpriteKind::plain, 7, 4, 2, "", rgb(0x12ab34)),
-                                  font_));
+    Surface s(
+        make_sprite_surface("tile", spec_of(SpriteKind::plain, 7, 4, 2, "", rgb(0x12ab34)), font_));
     const auto* px = static_cast<const std::uint8_t*>(s->pixels);
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x) {
@@ -105,8 +105,8 @@ TEST_F(PlaceholderArt, FiguresStandOnTransparentGround) {
 
 TEST_F(PlaceholderArt, LabelsAreDrawn) {
     // The caption changes the picture, and a missing font only drops the text.
-    for (SpriteKind kind : {SpriteKind::panel, SpriteKind::portrait, SpriteKind::logo,
-                            SpriteKind::icon}) {
+    for (SpriteKind kind :
+         {SpriteKind::panel, SpriteKind::portrait, SpriteKind::logo, SpriteKind::icon}) {
         Surface with(make_sprite_surface("a", spec_of(kind, 160, 160, 1, "Play"), font_));
         Surface other(make_sprite_surface("a", spec_of(kind, 160, 160, 1, "Quit"), font_));
         Surface bare(make_sprite_surface("a", spec_of(kind, 160, 160, 1, "Play"), nullptr));
@@ -156,7 +156,8 @@ TEST_F(PlaceholderArt, UnknownBackdropIsAGreyGradient) {
 TEST_F(PlaceholderArt, PicturesAreDeterministic) {
     SpriteSpec looks = spec_of(SpriteKind::looks, 60, 120, 5);
     SpriteSpec portrait = spec_of(SpriteKind::portrait, 90, 150, 2, "Mia", rgb(0xd04a8a));
-    Surface a(make_sprite_surface("p", portrait, font_)), b(make_sprite_surface("p", portrait, font_));
+    Surface a(make_sprite_surface("p", portrait, font_)),
+        b(make_sprite_surface("p", portrait, font_));
     Surface c(make_sprite_surface("l", looks, font_)), d(make_sprite_surface("l", looks, font_));
     Surface e(make_backdrop_surface(19, "the club", font_));
     Surface f(make_backdrop_surface(19, "the club", font_));
@@ -177,16 +178,16 @@ SoundSpec sound_of(bool music, double seconds, int voice, int key = 0, int tempo
 
 int peak(const std::vector<std::int16_t>& v, std::size_t from = 0, std::size_t to = SIZE_MAX) {
     int p = 0;
-    for (std::size_t i = from; i < std::min(to, v.size()); ++i) p = std::max(p, std::abs(int(v[i])));
+    for (std::size_t i = from; i < std::min(to, v.size()); ++i)
+        p = std::max(p, std::abs(int(v[i])));
     return p;
 }
 
 const SoundSpec kSounds[] = {
-    sound_of(true, 8.0, 0, 0, 100),   sound_of(true, 6.3, 1, 5, 72),
-    sound_of(true, 4.0, 2, -3, 140),  sound_of(true, 1.5, 3, 7, 180),
-    sound_of(false, 0.08, 0, 0),      sound_of(false, 0.9, 1, 0),
-    sound_of(false, 1.2, 2, 2),       sound_of(false, 0.4, 3, -2),
-    sound_of(false, 2.5, 4, 0),
+    sound_of(true, 8.0, 0, 0, 100), sound_of(true, 6.3, 1, 5, 72),  sound_of(true, 4.0, 2, -3, 140),
+    sound_of(true, 1.5, 3, 7, 180), sound_of(true, 8.0, 5, -8, 66), sound_of(true, 8.0, 6, 2, 92),
+    sound_of(false, 0.08, 0, 0),    sound_of(false, 0.9, 1, 0),     sound_of(false, 1.2, 2, 2),
+    sound_of(false, 0.4, 3, -2),    sound_of(false, 2.5, 4, 0),
 };
 
 TEST(PlaceholderAudio, LengthAndLevel) {

@@ -39,6 +39,45 @@ const Chapter& test_chapter() {
     return chapter;
 }
 
+// A response frame that shows two lines: the timer's, then the tap block's.
+const Chapter& two_line_chapter() {
+    static const Chapter chapter{
+        .number = 34,
+        .title = "Two Lines",
+        .music = "bgm_possible",
+        .tap =
+            {
+                at(0).jump(51).say("story", "Later that night."),
+                at(51).choice("story", "Where do you go?", {"Upstairs", "Downstairs", "Outside"}),
+                at(52).say("Sophia", "And then the second line."),
+                at(53).say("story", "On we go."),
+            },
+        .timer = {at(52).stay().by_code("player", {"Up it is.", "Down it is.", "Out it is."})},
+        .screen = "two_line_chapter",
+    };
+    return chapter;
+}
+
+TEST(ProtocolTwoLines, TimerLineFirstThenTheTapBlockAdvances) {
+    test::GameDriver game;
+    add_chapter_screen(game.engine(), two_line_chapter());
+    game.open_screen("two_line_chapter");
+    game.run("tap\ntap\npress button_choice_b");
+    auto st = game.state();
+    EXPECT_EQ(st["store"]["current_frame"], 52);
+    EXPECT_EQ(st["chapter"]["dialogue"], "Where do you go?");  // the press's own tap ran nothing
+    game.run("tap\nstep 8");                                   // nor does a tap during the wait
+    EXPECT_EQ(game.state()["chapter"]["dialogue"], "Where do you go?");
+    game.run("step 1");
+    st = game.state();
+    EXPECT_EQ(st["chapter"]["dialogue"], "Down it is.");
+    EXPECT_EQ(st["store"]["current_frame"], 52);
+    game.run("tap");
+    st = game.state();
+    EXPECT_EQ(st["chapter"]["dialogue"], "And then the second line.");
+    EXPECT_EQ(st["store"]["current_frame"], 53);
+}
+
 struct ProtocolTest : ::testing::Test {
     ProtocolTest() {
         add_chapter_screen(game.engine(), test_chapter());

@@ -1,0 +1,128 @@
+// The promotion screens of the three holiday episodes, and the buttons and
+// icons that open the store pages of the studio's other apps.
+#include <string>
+
+#include "runtime/links.h"
+#include "frontend/screens.h"
+#include "frontend/widgets.h"
+#include "platform/engine.h"
+#include "runtime/dialogue_view.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kLogoFrames = 8;
+constexpr int kLogoStepsPerFrame = 5;
+
+class Logo : public Instance {
+public:
+    Logo(double px, double py) : Instance("vellmora_logo") {
+        sprite = "spr_vellmora_logo";
+        x = px;
+        y = py;
+        depth = kDepthPicture;
+    }
+    void on_step(Engine&) override { sub_image = (++steps_ / kLogoStepsPerFrame) % kLogoFrames; }
+    void on_draw(Engine&, DrawList& list) override { draw_picture(list, sprite, sub_image, x, y); }
+
+private:
+    int steps_ = 0;
+};
+
+struct Promotion {
+    const char* screen;
+    const char* app;  // its link key, and the name in its objects
+    const char* title;
+    const char* blurb;
+};
+
+constexpr Promotion kPromotions[] = {
+    {kKelvoranScreen, "kelvoran", "Kelvoran",
+     "The winter holidays with your friends from the dorm, in their own episode."},
+    {kTamsiverScreen, "tamsiver", "Tamsiver",
+     "Spring break at last: sun, sand and a week nobody will forget."},
+    {kOndralisScreen, "ondralis", "Ondralis",
+     "The summer after the first year, and everything it brings."},
+};
+
+// The big picture of a promotion screen, with a line about the episode.
+class PromotionPicture : public Picture {
+public:
+    explicit PromotionPicture(const Promotion& p)
+        : Picture(std::string("promo_") + p.app, std::string("spr_promo_") + p.app, 400, 230),
+          blurb_(p.blurb) {}
+    void on_draw(Engine& engine, DrawList& list) override {
+        Picture::on_draw(engine, list);
+        draw_caption(engine, list, 400, 380, blurb_);
+    }
+
+private:
+    const char* blurb_;
+};
+
+std::string capitalised(const char* app) {
+    std::string name = app;
+    if (!name.empty()) name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
+constexpr const char* kStoreButtons[] = {"kelvoran", "tamsiver", "ondralis", "brevanth",
+                                         "gribbleton"};
+constexpr const char* kStoreIcons[] = {"brevanth", "quorvale", "zenthrop",
+                                       "lorimund", "pellucan", "vorlaine"};
+
+}  // namespace
+
+void create_logo(Engine& engine, double x, double y) {
+    engine.create<Logo>(x, y);
+}
+
+void create_teaser(Engine& engine, double x, double y) {
+    engine.create<PulsingPicture>("quorvale_teaser", "spr_quorvale_teaser", x, y,
+                                  Pulse{.lower = 0.3, .upper = 0.4, .scale = 0.35});
+}
+
+void create_store_button(Engine& engine, const char* app, double x, double y) {
+    const std::string object = std::string("button_") + app;
+    engine.create<Button>(ButtonSpec{.object = object,
+                                     .sprite = "spr_" + object,
+                                     .x = x,
+                                     .y = y,
+                                     .sound = "sfx_button",
+                                     .action = [app](Engine& e) { open_link(e, app); }});
+}
+
+void create_store_icon(Engine& engine, const char* app, double x, double y) {
+    const std::string object = std::string("icon_") + app;
+    engine.create<Button>(ButtonSpec{
+        .object = object, .sprite = "spr_" + object, .x = x, .y = y, .action = [app](Engine& e) {
+            open_link(e, app);
+        }});
+}
+
+void install_promotions(Engine& engine) {
+    Assets& assets = engine.assets();
+    define_picture(assets, "spr_vellmora_logo", SpriteKind::logo, "Vellmora Studio", 360, 140,
+                   rgb(0x6A5ACD), kLogoFrames);
+    define_picture(assets, "spr_quorvale_teaser", SpriteKind::logo, "Quorvale", 600, 300,
+                   rgb(0x2E8B57));
+    for (const char* app : kStoreButtons)
+        define_panel(assets, std::string("spr_button_") + app, "Get " + capitalised(app));
+    for (const char* app : kStoreIcons)
+        define_picture(assets, std::string("spr_icon_") + app, SpriteKind::icon, capitalised(app),
+                       96, 96, rgb(0xCD853F));
+    for (const Promotion& p : kPromotions)
+        define_picture(assets, std::string("spr_promo_") + p.app, SpriteKind::logo, p.title, 520,
+                       240, rgb(0x4682B4));
+
+    for (const Promotion& p : kPromotions) {
+        engine.add_screen(p.screen, [&p](Engine& e) {
+            e.create<PromotionPicture>(p);
+            create_store_button(e, p.app, 400, 470);
+            create_back_button(e);
+        });
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,63 @@
+// The studio logo that opens the game, and the title screen after it.
+#include "frontend/screens.h"
+#include "frontend/widgets.h"
+#include "platform/engine.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kLogoSteps = 2 * kStepsPerSecond;
+constexpr int kCampusBackdrop = 9;
+
+// Holds the logo screen for two seconds; a tap skips it.
+class LogoIntro : public Instance {
+public:
+    LogoIntro() : Instance("logo_intro") {}
+    void on_create(Engine&) override { set_timer(kLogoSteps); }
+    void on_timer(Engine& engine) override { engine.goto_screen(kTitleScreen); }
+    void on_tap(Engine& engine) override { engine.goto_screen(kTitleScreen); }
+};
+
+class Title : public PulsingPicture {
+public:
+    Title() : PulsingPicture("title", "spr_title", 400, 250, Pulse{.lower = 0.9, .upper = 1.1}) {}
+
+    void on_create(Engine& engine) override {
+        engine.audio().stop_all();
+        engine.audio().play_music("bgm_menu", true);
+        pulse.grow = 0;
+    }
+    void on_tap(Engine& engine) override { engine.goto_screen(kMainMenu); }
+    // Here the phone's back key leaves the game; everywhere else it restarts it.
+    void on_key(Engine& engine, std::string_view key) override {
+        if (key == "backspace") engine.end_game();
+    }
+    void on_draw(Engine& engine, DrawList& list) override {
+        PulsingPicture::on_draw(engine, list);
+        // A dark plate keeps the hint readable over any backdrop.
+        const double before = list.alpha();
+        list.set_alpha(0.55);
+        list.round_rect(290, 482, 510, 518, rgb(0x000000), false);
+        list.set_alpha(before);
+        draw_caption(engine, list, 400, 500, "Tap anywhere to start");
+    }
+};
+
+}  // namespace
+
+void install_title(Engine& engine) {
+    Assets& assets = engine.assets();
+    define_picture(assets, "spr_title", SpriteKind::logo, "Brindlewood", 520, 200);
+
+    engine.add_screen(kLogoScreen, [](Engine& e) {
+        create_logo(e, 400, 300);
+        e.create<LogoIntro>();
+    });
+    engine.add_screen(kTitleScreen, [](Engine& e) {
+        e.set_backdrop(kCampusBackdrop);
+        e.create<Title>();
+    });
+}
+
+}  // namespace bw

@@ -1,0 +1,112 @@
+#pragma once
+// The pieces every front-end screen is made of: pictures that pulse, buttons
+// that fade in, and the drawing rules they share. The front end never sets a
+// font: its texts use whichever font was set last.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/draw_list.h"
+#include "platform/instance.h"
+
+namespace bw {
+
+class Engine;
+
+// Draw order on the front-end screens.
+inline constexpr int kDepthPicture = 0;
+inline constexpr int kDepthHead = 5;
+inline constexpr int kDepthButton = 10;
+
+// A picture that swings in size between two bounds, 0.001 per step.
+struct Pulse {
+    double lower = 1, upper = 1;
+    double scale = 1;
+    int grow = 0;  // 0 while growing, 1 while shrinking
+    void step();
+};
+
+// An alpha that starts at 0 and rises by `rate` each step up to 1.
+struct FadeIn {
+    double rate = 1;
+    int steps = 0;
+    double alpha() const;
+    void step() {
+        if (alpha() < 1) ++steps;
+    }
+};
+
+// A sprite at its own alpha and scale. The alpha is the picture's, not the
+// global draw alpha, which is left as it was.
+void draw_picture(DrawList& list, const std::string& sprite, int sub_image, double x, double y,
+                  double alpha = 1, double scale = 1);
+// A fully opaque text in the current font; the global alpha is left as it was.
+void draw_text(DrawList& list, double x, double y, std::string text, Corners colours, int wrap = -1,
+               int sep = -1);
+// A caption centred on a point, with a black shadow under it.
+void draw_caption(Engine& engine, DrawList& list, double cx, double cy, const std::string& text);
+
+// A sub-image number from a stored value: whole, and within the sprite's frames.
+int sub_image_of(double value, int frames);
+
+// Declares a button panel that carries its caption, centred on its position.
+void define_panel(Assets& assets, const std::string& sprite, const std::string& caption,
+                  int w = 220, int h = 52, int frames = 1);
+// Declares a centred picture of the given kind.
+void define_picture(Assets& assets, const std::string& sprite, SpriteKind kind,
+                    const std::string& label, int w, int h, Colour colour = rgb(0x6A5ACD),
+                    int frames = 1);
+
+// A still picture that reacts to nothing.
+class Picture : public Instance {
+public:
+    Picture(std::string object, std::string sprite_name, double px, double py);
+    void on_draw(Engine& engine, DrawList& list) override;
+};
+
+// A picture that pulses in size.
+class PulsingPicture : public Instance {
+public:
+    PulsingPicture(std::string object, std::string sprite_name, double px, double py, Pulse pulse);
+    void on_step(Engine&) override { pulse.step(); }
+    void on_draw(Engine& engine, DrawList& list) override;
+    Pulse pulse;
+};
+
+// Everything a button needs to know before its create handler runs.
+struct ButtonSpec {
+    std::string object = {};
+    std::string sprite = {};
+    double x = 0, y = 0;
+    // Present only once the loaded store.current_chapter has reached it.
+    std::optional<double> min_chapter = {};
+    std::optional<double> fade_rate = {};  // none: opaque from the start
+    std::optional<Pulse> pulse = {};       // none: drawn at its own size
+    std::string sound = {};                // played once on a press, "" for none
+    std::function<void(Engine&)> action = {};
+};
+
+// A pressable picture. A press acts at every alpha, also while fading in.
+class Button : public Instance {
+public:
+    explicit Button(ButtonSpec spec);
+    bool takes_press() const override { return true; }
+    void on_create(Engine& engine) override;
+    void on_step(Engine& engine) override;
+    void on_draw(Engine& engine, DrawList& list) override;
+    void on_press(Engine& engine) override;
+
+    double alpha() const { return fade_ ? fade_->alpha() : 1.0; }
+    double scale() const { return pulse_ ? pulse_->scale : 1.0; }
+
+private:
+    ButtonSpec spec_;
+    std::optional<FadeIn> fade_;
+    std::optional<Pulse> pulse_;
+};
+
+// Opens a screen if the game has it; a missing screen changes nothing.
+void open_if_present(Engine& engine, const std::string& screen);
+
+}  // namespace bw

@@ -1,0 +1,117 @@
+// Chapter 1, A New Start: the look and the name, moving day, the road quiz and
+// the first sight of the dorms.
+#include "story/story.h"
+
+namespace bw {
+
+const Chapter& chapter_01() {
+    static const Chapter chapter{
+        .number = 1,
+        .title = "A New Start",
+        .music = "bgm_possible",
+        .tap =
+            {
+                at(0).backdrop(0).say("story",
+                                      "Welcome to Brindlewood! #Tap Anywhere to Continue."),
+                at(1).look_chooser(
+                    "Choose your look. Tap the character to change the current look. "
+                    "Tap Confirm when done."),
+                at(2).say("player",
+                          "Hi there! Before we get started... what should everyone call me?"),
+                at(3)
+                    .prompt_name("Enter your name.")
+                    .say("story",
+                         "Nice to meet you, {name}. Your first year at Vellmora University is "
+                         "about to begin."),
+                at(4).say("story",
+                          "You wake before the alarm on moving day. Your whole life is packed into "
+                          "boxes by the door."),
+                at(5).say(
+                    "story",
+                    "Excitement and nerves fight it out in your stomach. Tonight you sleep in "
+                    "a college dorm, far from your parents' house."),
+                // Two knocks on the door.
+                at(6)
+                    .sound("sfx_thud")
+                    .sound("sfx_thud")
+                    .say("story", "Knock, knock. Someone is at your bedroom door."),
+                at(7).say("story",
+                          "The door swings open before you can answer. Of course it's Sophia."),
+                at(8).say(
+                    "Sophia",
+                    "Rise and shine, {name}! Roommates for real, starting today. Are you ready?"),
+                at(9).say("player", "Packed, double-checked and ready to go. I think."),
+                at(10).say("Sophia",
+                           "Good, because it's a long drive. I found a personality quiz online to "
+                           "keep us busy on the road!"),
+                at(11).choice("player", "A personality quiz for the road? Honestly, that sounds...",
+                              {"So Awesome!", "So Lame!"}),
+                at(13).say("story",
+                           "You hug your parents goodbye on the driveway. Your mom cries, your dad "
+                           "pretends he isn't."),
+                at(14).backdrop(1).say("story",
+                                       "Then you're on the road, Sophia at the wheel, heading for "
+                                       "the city of Hartridge."),
+                at(15).say(
+                    "Sophia",
+                    "Can you believe it? You and me, sharing a dorm at Vellmora University!"),
+                at(16).say(
+                    "player",
+                    "I can't wait. New city, new people... I really hope we make some friends."),
+                at(17).say("Sophia",
+                           "We will, trust me. Okay, enough sappy stuff. Ready for the quiz?"),
+                at(18).say("player", "Fine, fine. Hit me with your best shot."),
+                at(19).choice("Sophia", "Question one! What's your favourite food?",
+                              {"Pizza!", "Ice Cream!", "Salad!"}),
+                at(24).say("player", "Honestly, I'm a little nervous about all of it."),
+                at(25).say("Sophia",
+                           "Relax. Whatever happens, it can't be worse than high school."),
+                at(26)
+                    .sound("sfx_girl_laugh")
+                    .say("story", "You both burst out laughing. She has a point."),
+                at(27).backdrop(16).say(
+                    "story", "Hours later, the skyline of Hartridge rises ahead of you."),
+                at(28).say("player", "Whoa. It's so much bigger than I pictured."),
+                at(29).say("Sophia",
+                           "Bigger city, bigger malls! I've already mapped out three of them."),
+                at(30).say("player", "We're supposed to be there to study, remember?"),
+                at(31).say("Sophia", "Study, sure. But college is also about having fun."),
+                at(32).say("Sophia",
+                           "And have you seen the boys on campus? I have. Online. Extensively."),
+                at(33).say("player", "What if I don't fit in there?"),
+                at(34).say("Sophia",
+                           "Hey, {name}. You're going to be amazing, and I'll be right there with "
+                           "you the whole time."),
+                at(35).say("player", "Thanks, Sophia. I needed that."),
+                at(36).say("Sophia", "Look, there's the campus! The dorms are just up ahead."),
+                at(37).backdrop(5).say("story",
+                                       "The car pulls up in front of the dorm buildings of "
+                                       "Vellmora University."),
+                at(38).say("Sophia", "There it is. Home sweet home for the next four years!"),
+                at(39).say("player", "It doesn't feel real yet."),
+                at(40).say("Sophia",
+                           "It will once we drag all your boxes up the stairs. Let's go!"),
+                at(41).end_chapter(),
+                at(42).open("myroom_chapter_02"),
+            },
+        // The quiz runs here: each answer's wait ends in the next question.
+        .timer =
+            {
+                at(12).say("Sophia",
+                           "Too late, I already printed it. Now come on, we're burning daylight!"),
+                at(20).choice("Sophia", "Question two! What kind of guy or girl are you into?",
+                              {"Clean Cut", "Rough & Tough", "Emo & Dark"}),
+                at(21).choice("Sophia",
+                              "Question three! What's your idea of a perfect Friday night?",
+                              {"Partying!", "Studying!", "Sleeping!"}),
+                at(22).choice("Sophia", "Last question! What's your greatest goal in life?",
+                              {"Find Love", "Become Rich", "Become Famous"}),
+                at(23).say("Sophia",
+                           "And the results are in... You're a perfect fit for college life! Told "
+                           "you this quiz was a good idea."),
+            },
+    };
+    return chapter;
+}
+
+}  // namespace bw

@@ -1,0 +1,271 @@
+// The main menu end to end: thresholds, Continue, New game, the music rule,
+// the sound switch, Quit and the back key.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "frontend/widgets.h"
+#include "runtime/store.h"
+#include "tests/frontend/frontend_support.h"
+
+namespace bw::test {
+namespace {
+
+const std::vector<std::string> kAlways = {"button_newgame", "button_continue", "button_credits",
+                                          "button_quit",    "button_extras",   "button_sound"};
+const std::vector<std::string> kOptional = {"button_bios",          "button_main_twitter",
+                                            "button_main_facebook", "button_menu_kelvoran",
+                                            "button_menu_tamsiver", "button_menu_ondralis"};
+
+struct ThresholdCase {
+    double chapter;
+    std::set<std::string> present;  // of the six optional buttons
+};
+
+class Thresholds : public testing::TestWithParam<ThresholdCase> {};
+
+TEST_P(Thresholds, ButtonsPresentForTheSavedChapter) {
+    const ThresholdCase& c = GetParam();
+    GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", c.chapter}}})});
+    g.open_screen("myroom_mainmenu");
+    const auto s = g.state();
+    EXPECT_EQ(s["store"]["current_chapter"], c.chapter);
+    for (const auto& b : kAlways) EXPECT_TRUE(has_instance(s, b)) << b;
+    for (const auto& b : kOptional)
+        EXPECT_EQ(has_instance(s, b), c.present.count(b) == 1) << b << " at " << c.chapter;
+}
+
+const std::set<std::string> kSocial = {"button_bios", "button_main_twitter",
+                                       "button_main_facebook"};
+std::set<std::string> plus(std::set<std::string> s, std::initializer_list<const char*> more) {
+    for (const char* m : more) s.insert(m);
+    return s;
+}
+const std::set<std::string> kUpToKelvoran = plus(kSocial, {"button_menu_kelvoran"});
+const std::set<std::string> kUpToTamsiver = plus(kUpToKelvoran, {"button_menu_tamsiver"});
+const std::set<std::string> kAll = plus(kUpToTamsiver, {"button_menu_ondralis"});
+
+INSTANTIATE_TEST_SUITE_P(SavedChapters, Thresholds,
+                         testing::Values(ThresholdCase{1, {}}, ThresholdCase{2, {"button_bios"}},
+                                         ThresholdCase{14, {"button_bios"}},
+                                         ThresholdCase{15, kSocial}, ThresholdCase{17, kSocial},
+                                         ThresholdCase{18, kUpToKelvoran},
+                                         ThresholdCase{31, kUpToKelvoran},
+                                         ThresholdCase{32, kUpToTamsiver},
+                                         ThresholdCase{39, kUpToTamsiver}, ThresholdCase{40, kAll},
+                                         ThresholdCase{44, kAll}, ThresholdCase{45, kAll}));
+
+TEST(MainMenu, ThresholdsAreTestedOnlyWhenTheMenuOpens) {
+    GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", 14}}})});
+    g.open_screen("myroom_mainmenu");
+    g.run("key x");  // chapter 15, saved at once
+    EXPECT_FALSE(has_instance(g.state(), "button_main_twitter"));
+    g.open_screen("myroom_mainmenu");
+    EXPECT_TRUE(has_instance(g.state(), "button_main_twitter"));
+}
+
+TEST(MainMenu, FirstStartWithoutASaveContinuesIntoChapterOne) {
+    GameDriver g;
+    ASSERT_TRUE(g.tap_until_screen("myroom_mainmenu"));
+    g.state();
+    g.run("press button_continue");
+    const auto s = g.state();
+    EXPECT_EQ(s["screen"], "myroom_chapter_01");
+    EXPECT_EQ(s["store"]["player_name"], "Player");
+}
+
+struct ContinueCase {
+    double chapter;
+    std::string screen;
+};
+
+class Continue : public testing::TestWithParam<ContinueCase> {};
+
+TEST_P(Continue, OpensTheScreenOfTheSavedChapter) {
+    const ContinueCase& c = GetParam();
+    GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", c.chapter}}})});
+    g.open_screen("myroom_mainmenu");
+    g.state();
+    g.run("press button_continue");
+    const auto s = g.state();
+    EXPECT_EQ(s["screen"], c.screen);
+    EXPECT_EQ(s["sounds"], nlohmann::json::array({"sfx_button"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedChapters, Continue,
+                         testing::Values(ContinueCase{1, "myroom_chapter_01"},
+                                         ContinueCase{44, "myroom_extras"},
+                                         ContinueCase{0, "myroom_mainmenu"},
+                                         ContinueCase{45, "myroom_mainmenu"}));
+
+TEST(MainMenu, ContinueReadsTheSaveAgainWhenPressed) {
+    GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", 3}}})});
+    g.open_screen("myroom_mainmenu");
+    write_save({.numbers = {{"current_chapter", 44}}}, g.save_dir());
+    g.run("press button_continue");
+    EXPECT_EQ(g.state()["screen"], "myroom_extras");
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST(MainMenu, NewGameResetsTheStoreAndLeavesTheFileAlone) {
+    GameDriver g({.save_dir = write_save(
+                      {.numbers = {{"current_chapter", 20}, {"sophia_love", 3}, {"followers", 90}},
+                       .player_name = "Maya"})});
+    const std::string before = contents(g.save_file());
+    g.open_screen("myroom_mainmenu");
+    g.run("press button_newgame");
+    auto s = g.state();
+    EXPECT_EQ(s["screen"], "myroom_chapter_01");
+    EXPECT_EQ(s["store"]["current_chapter"], 1);
+    EXPECT_EQ(s["store"]["sophia_love"], 0);
+    EXPECT_EQ(s["store"]["followers"], 37);
+    EXPECT_EQ(s["store"]["player_name"], "Player");
+    EXPECT_EQ(contents(g.save_file()), before);
+
+    // Until chapter 1 ends, the menu loads the previous game back.
+    g.open_screen("myroom_mainmenu");
+    s = g.state();
+    EXPECT_EQ(s["store"]["current_chapter"], 20);
+    EXPECT_EQ(s["store"]["player_name"], "Maya");
+}
+
+TEST(MainMenu, APressActsWhileTheButtonIsStillFadingIn) {
+    GameDriver g;
+    g.open_screen("myroom_mainmenu");
+    g.run("step 10");
+    auto* credits = g.engine().find_as<Button>("button_credits");
+    ASSERT_NE(credits, nullptr);
+    EXPECT_LT(credits->alpha(), 1);
+    g.run("press button_credits");
+    EXPECT_EQ(g.state()["screen"], "myroom_credits");
+}
+
+TEST(MainMenu, FadingButtonsAreOpaqueAfterFiftySteps) {
+    GameDriver g;
+    g.open_screen("myroom_mainmenu");
+    const std::vector<std::pair<int, double>> steps_alpha = {
+        {1, 0.02}, {25, 0.5}, {49, 0.98}, {50, 1.0}, {80, 1.0}};
+    int done = 0;
+    for (const auto& [steps, alpha] : steps_alpha) {
+        g.run("step " + std::to_string(steps - done));
+        done = steps;
+        for (const char* sprite : {"spr_button_newgame", "spr_button_continue",
+                                   "spr_button_credits", "spr_button_quit"}) {
+            const auto drawn = drawn_sprites(g.engine(), sprite);
+            ASSERT_EQ(drawn.size(), 1u) << sprite;
+            EXPECT_NEAR(drawn[0].alpha, alpha, 1e-9) << sprite << " after " << steps;
+        }
+        EXPECT_EQ(drawn_sprites(g.engine(), "spr_button_extras").at(0).alpha, 1);
+    }
+}
+
+// The menu music runs on when it is already playing and replaces anything else.
+struct MusicCase {
+    std::string from;
+    bool other_sound_goes_on;
+};
+
+class MusicRule : public testing::TestWithParam<MusicCase> {};
+
+TEST_P(MusicRule, MenuMusicStartsOnlyWhenNotPlaying) {
+    const MusicCase& c = GetParam();
+    GameDriver g;
+    g.open_screen(c.from);
+    const auto before = g.state()["music"];
+    EXPECT_EQ(before == "bgm_menu", c.other_sound_goes_on);
+    // A sound still playing shows whether everything was stopped.
+    g.engine().audio().play_sound("sfx_girl_laugh");
+    g.open_screen("myroom_mainmenu");
+    g.run("step 1");
+    EXPECT_EQ(g.state()["music"], "bgm_menu");
+    EXPECT_TRUE(g.engine().audio().music_loops());
+    EXPECT_EQ(g.engine().audio().is_playing("sfx_girl_laugh"), c.other_sound_goes_on);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MusicRule,
+                         testing::Values(MusicCase{"myroom_title", true},
+                                         MusicCase{"myroom_chapter_02", false}));
+
+TEST(MainMenu, TheMenuPreparesAnAdEachTimeItOpens) {
+    GameDriver g;
+    ASSERT_TRUE(g.tap_until_screen("myroom_title"));
+    EXPECT_EQ(g.state()["ads"]["prepared"], 0);  // the title prepares none
+    g.run("tap");
+    EXPECT_EQ(g.state()["ads"]["prepared"], 1);
+    g.open_screen("myroom_mainmenu");
+    EXPECT_EQ(g.state()["ads"]["prepared"], 2);
+}
+
+TEST(MainMenu, SoundSwitchSilencesEveryScreenUntilPressedAgain) {
+    GameDriver g;
+    g.open_screen("myroom_mainmenu");
+    g.run("step 1");
+    Instance* sound = g.engine().find("button_sound");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->sub_image, 1);
+
+    g.run("press button_sound");
+    auto s = g.state();
+    EXPECT_EQ(s["master_gain"], 0);
+    EXPECT_EQ(s["store"]["master_volume"], 0);
+    EXPECT_EQ(s["sounds"], nlohmann::json::array());
+    EXPECT_EQ(g.engine().find("button_sound")->sub_image, 0);
+
+    g.open_screen("myroom_chapter_02");
+    g.run("tap");
+    EXPECT_EQ(g.state()["master_gain"], 0);
+
+    g.open_screen("myroom_mainmenu");
+    g.run("step 1");
+    EXPECT_EQ(g.engine().find("button_sound")->sub_image, 0);
+    g.run("press button_sound");
+    s = g.state();
+    EXPECT_EQ(s["master_gain"], 1);
+    EXPECT_EQ(s["store"]["master_volume"], 1);
+    EXPECT_EQ(g.engine().find("button_sound")->sub_image, 1);
+}
+
+TEST(MainMenu, SoundIsOnAgainAfterARestart) {
+    GameDriver g;
+    g.open_screen("myroom_mainmenu");
+    g.run("press button_sound");
+    g.run("key backspace");
+    auto s = g.state();
+    EXPECT_EQ(s["store"]["master_volume"], 1);
+    EXPECT_EQ(s["master_gain"], 1);
+}
+
+TEST(MainMenu, QuitShowsThePreparedAdAndEndsTheGame) {
+    GameDriver g;
+    g.open_screen("myroom_mainmenu");
+    g.state();
+    g.run("press button_quit");
+    const auto s = g.state();
+    EXPECT_TRUE(g.ended());
+    EXPECT_EQ(s["ads"]["shown"], 1);
+    EXPECT_EQ(s["sounds"], nlohmann::json::array());
+}
+
+TEST(MainMenu, BackspaceEndsTheGameOnlyOnTheTitleScreen) {
+    GameDriver title;
+    title.open_screen("myroom_title");
+    title.run("key backspace");
+    EXPECT_TRUE(title.ended());
+
+    GameDriver menu;
+    menu.open_screen("myroom_mainmenu");
+    menu.run("key backspace");
+    EXPECT_FALSE(menu.ended());
+    EXPECT_EQ(menu.state()["screen"], "myroom_logo");
+}
+
+}  // namespace
+}  // namespace bw::test

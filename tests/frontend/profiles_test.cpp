@@ -1,0 +1,147 @@
+// The profiles: every bio's form, the paging with its wrap-around, and the
+// card's texts, which always belong to the picture shown.
+#include "frontend/profiles.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/fonts.h"
+#include "tests/frontend/frontend_support.h"
+
+namespace bw::test {
+namespace {
+
+int code_points(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+int sentences(const std::string& text) {
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((text[i] == '.' || text[i] == '!' || text[i] == '?') &&
+            (i + 1 == text.size() || text[i + 1] == ' '))
+            ++n;
+    return n;
+}
+
+struct BioForm {
+    const char* name;
+    int characters;
+    int sentences;
+};
+
+TEST(Profiles, EveryBioHasTheFormOfItsProfile) {
+    const BioForm forms[] = {
+        {"Name: Sophia", 107, 3},  {"Name: Chris", 102, 2},  {"Name: Peter", 90, 2},
+        {"Name: Beth", 85, 2},     {"Name: Isaac", 81, 2},   {"Name: Chandra", 123, 2},
+        {"Name: Adam", 110, 3},    {"Name: Anna", 102, 2},   {"Name: Lily", 85, 2},
+        {"Name: Jacob", 97, 2},    {"Name: Alyssa", 140, 3}, {"Name: Cory", 120, 2},
+        {"Name: William", 100, 2}, {"Name: Sid", 149, 2},
+    };
+    const auto all = profiles();
+    ASSERT_EQ(all.size(), std::size(forms));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string bio = all[i].bio;
+        EXPECT_EQ(all[i].name, std::string(forms[i].name));
+        EXPECT_EQ(bio.rfind("Bio: ", 0), 0u) << bio;
+        EXPECT_EQ(code_points(bio), forms[i].characters) << bio;
+        EXPECT_EQ(sentences(bio.substr(5)), forms[i].sentences) << bio;
+        EXPECT_EQ(bio.find('#'), std::string::npos) << bio;
+    }
+}
+
+// The card's name line and picture, as drawn in the last frame.
+std::pair<std::string, int> card(GameDriver& g) {
+    const auto pictures = drawn_sprites(g.engine(), "spr_npc_bios");
+    EXPECT_EQ(pictures.size(), 1u);
+    for (const DrawText& t : drawn_texts(g.engine()))
+        if (t.x == 114 && t.y == 100)
+            return {t.text, pictures.empty() ? -1 : pictures[0].sub_image};
+    return {"", -1};
+}
+
+TEST(Profiles, PagingWrapsAroundAtBothEnds) {
+    GameDriver g;
+    g.open_screen("myroom_bios");
+    g.run("step 1");
+    EXPECT_EQ(card(g), std::make_pair(std::string("Name: Sophia"), 0));
+    g.run("press button_character_back");
+    EXPECT_EQ(card(g), std::make_pair(std::string("Name: Sid"), 13));
+    g.run("press button_character_next");
+    EXPECT_EQ(card(g), std::make_pair(std::string("Name: Sophia"), 0));
+}
+
+TEST(Profiles, TextsChangeInTheSameStepAsThePicture) {
+    GameDriver g;
+    g.open_screen("myroom_bios");
+    g.run("press button_character_back");  // start from Sid
+    const auto all = profiles();
+    for (int press = 1; press <= 14; ++press) {
+        g.run("press button_character_next");
+        const int shown = (13 + press) % 14;
+        EXPECT_EQ(card(g), std::make_pair(std::string(all[shown].name), shown));
+        EXPECT_EQ(drawn_texts(g.engine(), all[shown].bio).size(), 1u);
+    }
+    EXPECT_EQ(card(g).second, 13);  // fourteen presses come back
+    EXPECT_EQ(g.state()["sounds"], nlohmann::json::array());
+}
+
+TEST(Profiles, CardTextsAreDrawnWhereAndHowTheCardSays) {
+    GameDriver g;
+    g.open_screen("myroom_bios");
+    g.run("step 1");
+    const Corners yellow_orange{rgb(0xFFFF00), rgb(0xFFA040), rgb(0xFFFF00), rgb(0xFFA040)};
+    const struct {
+        std::string text;
+        double y;
+        int wrap, sep;
+    } lines[] = {{"Name: Sophia", 100, -1, -1},
+                 {"Age: 19 years old", 130, -1, -1},
+                 {"Zodiak: Capricorn", 160, -1, -1},
+                 {profiles()[0].bio, 190, 600, 28}};
+    for (const auto& line : lines) {
+        const auto drawn = drawn_texts(g.engine(), line.text);
+        ASSERT_EQ(drawn.size(), 1u) << line.text;
+        EXPECT_EQ(drawn[0].x, 114);
+        EXPECT_EQ(drawn[0].y, line.y);
+        EXPECT_EQ(drawn[0].wrap, line.wrap);
+        EXPECT_EQ(drawn[0].sep, line.sep);
+        EXPECT_EQ(drawn[0].colours, yellow_orange);
+        EXPECT_EQ(drawn[0].alpha, 1);
+    }
+}
+
+TEST(Profiles, EachVisitStartsAtSophiaWithTheButtonsFadingIn) {
+    GameDriver g;
+    g.open_screen("myroom_bios");
+    g.run("press button_character_next");
+    g.run("step 20");
+    EXPECT_EQ(drawn_sprites(g.engine(), "spr_button_character_next").at(0).alpha, 1);
+    g.open_screen("myroom_bios");
+    g.run("step 1");
+    EXPECT_EQ(card(g).second, 0);
+    EXPECT_NEAR(drawn_sprites(g.engine(), "spr_button_character_next").at(0).alpha, 0.07, 1e-9);
+    g.run("step 14");
+    EXPECT_EQ(drawn_sprites(g.engine(), "spr_button_character_back").at(0).alpha, 1);
+}
+
+// The front end sets no font: its texts follow whatever was drawn last.
+TEST(Profiles, CardUsesTheFontSetLast) {
+    GameDriver fresh;
+    fresh.open_screen("myroom_bios");
+    fresh.run("step 1");
+    EXPECT_EQ(drawn_texts(fresh.engine(), "Name: Sophia").at(0).font, kDefaultFont);
+
+    GameDriver after_chapter;
+    after_chapter.open_screen("myroom_chapter_02");
+    after_chapter.run("tap");  // frame 1: the dialogue box sets its font
+    after_chapter.open_screen("myroom_bios");
+    after_chapter.run("step 1");
+    EXPECT_EQ(drawn_texts(after_chapter.engine(), "Name: Sophia").at(0).font,
+              story_fonts(after_chapter.engine()).dialogue);
+}
+
+}  // namespace
+}  // namespace bw::test

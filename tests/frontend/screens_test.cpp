@@ -1,0 +1,211 @@
+// The logo, title, credits, extras, stay-tuned and promotion screens end to
+// end: where their taps lead, the links of every button and icon, the back
+// button's ad and laugh, and the pictures that pulse or animate.
+#include <gtest/gtest.h>
+
+#include "runtime/links.h"
+#include "runtime/store.h"
+#include "tests/frontend/frontend_support.h"
+
+namespace bw::test {
+namespace {
+
+using nlohmann::json;
+
+TEST(LogoScreen, LeadsToTheTitleAfterTwoSeconds) {
+    GameDriver g;
+    EXPECT_EQ(g.state()["screen"], "myroom_logo");
+    g.run("step 119");
+    EXPECT_EQ(g.state()["screen"], "myroom_logo");
+    g.run("step 1");
+    const auto s = g.state();
+    EXPECT_EQ(s["screen"], "myroom_title");
+    EXPECT_EQ(s["music"], "bgm_menu");
+}
+
+TEST(LogoScreen, ATapSkipsIt) {
+    GameDriver g;
+    g.run("step 10");
+    g.run("tap");
+    EXPECT_EQ(g.state()["screen"], "myroom_title");
+}
+
+TEST(TitleScreen, ATapAnywhereOpensTheMainMenu) {
+    GameDriver g;
+    g.open_screen("myroom_title");
+    g.run("tap 20 580");
+    EXPECT_EQ(g.state()["screen"], "myroom_mainmenu");
+}
+
+TEST(CreditsScreen, ATapReturnsToTheMainMenu) {
+    GameDriver g;
+    g.open_screen("myroom_mainmenu");
+    g.run("press button_credits");
+    EXPECT_EQ(g.state()["screen"], "myroom_credits");
+    g.run("tap");
+    EXPECT_EQ(g.state()["screen"], "myroom_mainmenu");
+}
+
+struct LinkCase {
+    std::string screen;
+    std::string object;
+    std::string link;
+    bool plays_button_sound;
+    std::string screen_after;
+};
+
+class Links : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(Links, APressOpensItsPage) {
+    const LinkCase& c = GetParam();
+    // Chapter 44 puts every button of the main menu there.
+    GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", 44}}})});
+    g.open_screen(c.screen);
+    g.state();
+    g.run("press " + c.object);
+    const auto s = g.state();
+    const std::string address = link_address(g.engine(), c.link);
+    EXPECT_EQ(address.rfind("https://", 0), 0u) << address;
+    EXPECT_EQ(s["links"], json::array({address}));
+    EXPECT_EQ(s["sounds"], c.plays_button_sound ? json::array({"sfx_button"}) : json::array());
+    EXPECT_EQ(s["screen"], c.screen_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ButtonsAndIcons, Links,
+    testing::Values(
+        LinkCase{"myroom_mainmenu", "button_main_twitter", "twitter", false, "myroom_mainmenu"},
+        LinkCase{"myroom_mainmenu", "button_main_facebook", "facebook", false, "myroom_mainmenu"},
+        // A press on the credits screen is also its global tap.
+        LinkCase{"myroom_credits", "button_credits_twitter", "twitter", false, "myroom_mainmenu"},
+        LinkCase{"myroom_credits", "button_credits_facebook", "facebook", false, "myroom_mainmenu"},
+        LinkCase{"myroom_kelvoran", "button_kelvoran", "kelvoran", true, "myroom_kelvoran"},
+        LinkCase{"myroom_tamsiver", "button_tamsiver", "tamsiver", true, "myroom_tamsiver"},
+        LinkCase{"myroom_ondralis", "button_ondralis", "ondralis", true, "myroom_ondralis"},
+        LinkCase{"myroom_extras", "button_brevanth", "brevanth", true, "myroom_extras"},
+        LinkCase{"myroom_extras", "button_gribbleton", "gribbleton", true, "myroom_extras"},
+        LinkCase{"myroom_extras", "icon_brevanth", "brevanth", false, "myroom_extras"},
+        LinkCase{"myroom_extras", "icon_quorvale", "quorvale", false, "myroom_extras"},
+        LinkCase{"myroom_extras", "icon_zenthrop", "zenthrop", false, "myroom_extras"},
+        LinkCase{"myroom_extras", "icon_lorimund", "lorimund", false, "myroom_extras"},
+        LinkCase{"myroom_extras", "icon_pellucan", "pellucan", false, "myroom_extras"},
+        LinkCase{"myroom_extras", "icon_vorlaine", "vorlaine", false, "myroom_extras"}));
+
+class BackButton : public testing::TestWithParam<std::string> {};
+
+TEST_P(BackButton, LaughsShowsTheAdAndOpensTheMainMenu) {
+    GameDriver g;
+    g.open_screen("myroom_mainmenu");  // prepares the ad the back button shows
+    g.open_screen(GetParam());
+    const int prepared = g.state()["ads"]["prepared"];
+    g.run("press button_back");
+    const auto s = g.state();
+    EXPECT_EQ(s["sounds"], json::array({"sfx_girl_laugh"}));
+    EXPECT_EQ(s["ads"]["shown"], 1);
+    EXPECT_EQ(s["screen"], "myroom_mainmenu");
+    EXPECT_EQ(s["ads"]["prepared"], prepared + 1);  // the menu prepares the next one
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BackButton,
+                         testing::Values("myroom_extras", "myroom_bios", "myroom_kelvoran",
+                                         "myroom_tamsiver", "myroom_ondralis"));
+
+struct StayTunedCase {
+    double chapter;
+    std::string opens;
+};
+
+class StayTuned : public testing::TestWithParam<StayTunedCase> {};
+
+TEST_P(StayTuned, ATapOpensTheScreenTheChapterSelects) {
+    const StayTunedCase& c = GetParam();
+    GameDriver g;
+    store(g.engine()).current_chapter = c.chapter;
+    g.open_screen("myroom_staytuned");
+    g.run("tap");
+    const auto s = g.state();
+    EXPECT_EQ(s["screen"], c.opens);
+    if (c.opens != "myroom_mainmenu") {
+        EXPECT_EQ(s["store"]["current_chapter"], c.chapter);  // the screen changes no field
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, StayTuned,
+                         testing::Values(StayTunedCase{44, "myroom_mainmenu"},
+                                         StayTunedCase{300, "myroom_mainmenu"},
+                                         StayTunedCase{19, "myroom_kelvoran"},
+                                         StayTunedCase{33, "myroom_tamsiver"}));
+
+TEST(StayTuned, AfterTheLastChapterContinueOpensTheExtras) {
+    GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", 44}}})});
+    store(g.engine()).current_chapter = 44;
+    g.open_screen("myroom_staytuned");
+    g.run("tap");
+    g.run("press button_continue");
+    EXPECT_EQ(g.state()["screen"], "myroom_extras");
+}
+
+struct PulseCase {
+    std::string screen;
+    std::string sprite;
+    double lower, upper;
+};
+
+class Pulses : public testing::TestWithParam<PulseCase> {};
+
+TEST_P(Pulses, SwingsBetweenItsBounds) {
+    const PulseCase& c = GetParam();
+    GameDriver g;
+    g.open_screen(c.screen);
+    double low = 10, high = 0;
+    for (int step = 0; step < 700; ++step) {
+        g.run("step 1");
+        const auto drawn = drawn_sprites(g.engine(), c.sprite);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].xscale, drawn[0].yscale);
+        low = std::min(low, drawn[0].xscale);
+        high = std::max(high, drawn[0].xscale);
+    }
+    EXPECT_NEAR(low, c.lower, 0.0015);
+    EXPECT_NEAR(high, c.upper, 0.0015);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, Pulses,
+    testing::Values(PulseCase{"myroom_title", "spr_title", 0.9, 1.1},
+                    PulseCase{"myroom_mainmenu", "spr_menu_title", 0.65, 0.75},
+                    PulseCase{"myroom_extras", "spr_quorvale_teaser", 0.3, 0.4},
+                    PulseCase{"myroom_bios", "spr_button_character_next", 0.95, 1.0},
+                    PulseCase{"myroom_bios", "spr_button_character_back", 0.95, 1.0}));
+
+struct AnimationCase {
+    std::string screen;
+    std::string object;
+    int steps_per_frame;
+    int frames;
+};
+
+class Animations : public testing::TestWithParam<AnimationCase> {};
+
+TEST_P(Animations, LoopsThroughItsSubImages) {
+    const AnimationCase& c = GetParam();
+    GameDriver g;
+    g.open_screen(c.screen);
+    int done = 0;
+    auto sub_after = [&](int steps) {
+        g.run("step " + std::to_string(steps - done));
+        done = steps;
+        return g.engine().find(c.object)->sub_image;
+    };
+    EXPECT_EQ(sub_after(c.steps_per_frame - 1), 0);
+    EXPECT_EQ(sub_after(c.steps_per_frame), 1);
+    EXPECT_EQ(sub_after(c.steps_per_frame * (c.frames - 1)), c.frames - 1);
+    EXPECT_EQ(sub_after(c.steps_per_frame * c.frames), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Animations,
+                         testing::Values(AnimationCase{"myroom_logo", "vellmora_logo", 5, 8},
+                                         AnimationCase{"myroom_staytuned", "head_pj", 10, 4}));
+
+}  // namespace
+}  // namespace bw::test
