@@ -1173,8 +1173,10 @@ SDL_Surface* make_backdrop_surface(int number, const std::string& place, TTF_Fon
         if (m.s) {
             double scale = std::min(1.0, (W - 40.0) / m.s->w);
             double tw = m.s->w * scale, th = m.s->h * scale;
-            c.round_rect(8, 8, 20 + tw, 14 + th, 8, rgb(0x000000), 0.45);
-            c.text_mask(m.s, 14, 11, scale, rgb(0xffffff), 0.9);
+            // Bottom right: the dialogue box and the speaker's name use the top left.
+            double x0 = W - 20 - tw, y0 = H - 14 - th;
+            c.round_rect(x0 - 6, y0 - 3, W - 8, H - 8, 8, rgb(0x000000), 0.45);
+            c.text_mask(m.s, x0, y0, scale, rgb(0xffffff), 0.9);
         }
     }
     return s;

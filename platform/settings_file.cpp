@@ -22,9 +22,9 @@
 // Numbers are written in the shortest form that reads back exactly (37, 3.5, 1e+300). A value
 // reads as a number only when the whole of it, trimmed, is a finite decimal number.
 //
-// Lines that are not handed to inih at all, so that no part of them can pass for a key:
-// a last line without a line break (the file may have been cut short there), a line holding a
-// NUL byte, and a line longer than kMaxLine.
+// A last line without a line break is read like any other, as a hand-edited file may end so.
+// Lines that are not handed to inih at all, so that no part of them can pass for a key: a line
+// holding a NUL byte, and a line longer than kMaxLine.
 #include "platform/settings_file.h"
 
 #include <fcntl.h>
@@ -263,6 +263,13 @@ SettingsFile SettingsFile::load(const std::string& path) {
 SettingsFile SettingsFile::parse(std::string_view contents) {
     configure_inih();
     SettingsFile store;
+    // Editors often leave the last line without a line break; it still counts.
+    std::string terminated;
+    if (!contents.empty() && contents.back() != '\n') {
+        terminated.reserve(contents.size() + 1);
+        terminated.append(contents).push_back('\n');
+        contents = terminated;
+    }
     LineSource source;
     source.text = contents;
     source.store = &store;

@@ -265,7 +265,7 @@ TEST_F(SettingsFileDisk, MissingOrUnreadableFileGivesAnEmptyStore) {
     }
 }
 
-TEST(SettingsFile, FileCutAtAnyByteHoldsOnlyExactKeys) {
+TEST(SettingsFile, FileCutAtAnyByteKeepsEveryCompleteLine) {
     SettingsFile full;
     const std::vector<std::pair<std::string, std::string>> keys = {
         {"player_name", "Alexandra"}, {"dating", " a;b \"c\"\n"}, {"gpa", "3.53"},
@@ -276,20 +276,19 @@ TEST(SettingsFile, FileCutAtAnyByteHoldsOnlyExactKeys) {
     const std::string file = full.serialise();
 
     for (std::size_t cut = 0; cut <= file.size(); ++cut) {
-        const SettingsFile part = SettingsFile::parse(file.substr(0, cut));
-        bool gone = false;  // keys are written in order, so once one is missing all later are
+        const std::string text = file.substr(0, cut);
+        const SettingsFile part = SettingsFile::parse(text);
         for (const auto& [key, value] : keys) {
-            if (part.has("save1", key)) {
-                EXPECT_FALSE(gone) << "cut " << cut << " key " << key;
-                EXPECT_EQ(part.get_text("save1", key, ""), value) << "cut " << cut;
-            } else {
-                gone = true;
+            // A key whose whole line survived the cut reads exactly.
+            const std::size_t at = text.find("\n" + key + "=");
+            const bool whole = at != std::string::npos && text.find('\n', at + 1) != std::string::npos;
+            if (whole) {
+                EXPECT_EQ(part.get_text("save1", key, "?"), value) << "cut " << cut << " " << key;
+            } else if (at == std::string::npos) {
+                EXPECT_FALSE(part.has("save1", key)) << "cut " << cut;
             }
         }
-        if (part.has("other", "unit_id")) {
-            EXPECT_EQ(part.get_text("other", "unit_id", ""), "3f9a1c7e") << "cut " << cut;
-        }
-        EXPECT_EQ(part.has("other", "unit_id"), cut == file.size()) << "cut " << cut;
+        EXPECT_EQ(part.has("other", "unit_id"), text.find("unit_id=") != std::string::npos) << "cut " << cut;
     }
 }
 
@@ -305,7 +304,7 @@ TEST(SettingsFile, GarbageGivesWhateverKeysParse) {
     EXPECT_EQ(store.get_number("save1", "gpa", 0), 3.5);
     EXPECT_EQ(store.get_number("save1", "followers", 0), 9);
     EXPECT_FALSE(store.has("save1", "bad"));
-    EXPECT_FALSE(store.has("save1", "trailing"));
+    EXPECT_EQ(store.get_text("save1", "trailing", ""), "no line break");
 
     // Random binary junk: no crash, and writing what was read gives a file that reads back the
     // same.
