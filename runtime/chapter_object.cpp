@@ -19,6 +19,16 @@ const Line* pick_line(const Block& block, const Store& s) {
     return nullptr;
 }
 
+// The backdrop, music and sounds a block brings with it.
+void set_scene(Engine& engine, const Block& block) {
+    if (block.new_backdrop) engine.set_backdrop(*block.new_backdrop);
+    if (block.new_music) {
+        engine.audio().stop_all();
+        engine.audio().play_music(*block.new_music, block.music_loops);
+    }
+    for (const std::string& fx : block.sounds) engine.audio().play_sound(fx);
+}
+
 }  // namespace
 
 ChapterObject::ChapterObject(const Chapter& chapter) : Instance(chapter.object_name()), chapter_(&chapter) {}
@@ -89,6 +99,7 @@ void ChapterObject::run_block(Engine& engine, const Block& block) {
             }
             return;
         case BlockKind::choice: {
+            set_scene(engine, block);
             const Line* l = pick_line(block, s);
             if (l) character = l->speaker;
             const auto& c = block.captions;
@@ -106,12 +117,7 @@ void ChapterObject::run_block(Engine& engine, const Block& block) {
 
     if (block.kind == BlockKind::jump) s.current_frame = block.jump_to;
     else if (block.advance) s.current_frame += 1;
-    if (block.new_backdrop) engine.set_backdrop(*block.new_backdrop);
-    if (block.new_music) {
-        engine.audio().stop_all();
-        engine.audio().play_music(*block.new_music, block.music_loops);
-    }
-    for (const std::string& fx : block.sounds) engine.audio().play_sound(fx);
+    set_scene(engine, block);
     for (const Action& a : block.actions) a(env);
 
     const Line* l = pick_line(block, s);
