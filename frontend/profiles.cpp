@@ -112,15 +112,22 @@ std::span<const Profile> profiles() {
 
 void install_profiles(Engine& engine) {
     Assets& assets = engine.assets();
-    // One distinct figure per profile.
+    // One figure per profile, each with its character's initial.
+    std::string cast;
+    for (const Profile& p : kProfiles) {
+        std::string_view name = p.name;
+        name.remove_prefix(std::string_view("Name: ").size());
+        if (!cast.empty()) cast.push_back('|');
+        cast.append(name);
+    }
     assets.define_sprite("spr_npc_bios", SpriteSpec{.w = 150,
                                                     .h = 190,
                                                     .frames = kCount,
                                                     .ox = 75,
                                                     .oy = 95,
-                                                    .kind = SpriteKind::looks,
+                                                    .kind = SpriteKind::portrait,
                                                     .colour = rgb(0xFFA040),
-                                                    .label = "Profiles"});
+                                                    .label = cast});
     define_panel(assets, "spr_button_character_back", "< Previous", 180, 56);
     define_panel(assets, "spr_button_character_next", "Next >", 180, 56);
 

@@ -16,7 +16,8 @@ namespace bw {
 
 enum class SpriteKind {
     panel,     // a rounded button panel with the label on it
-    portrait,  // a simple figure in `colour` with the label's first letter
+    portrait,  // a simple figure in `colour` with the label's first letter; a label
+               // "Ann|Bob|..." gives one figure per name, one per sub-image
     looks,     // the player's looks: `frames` distinct figure variants
     logo,      // the game's title as a logo
     icon,      // a square app icon with the label

@@ -267,6 +267,17 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+// The n-th of the "|"-separated names of a label ("" past the last).
+std::string nth_name(const std::string& label, int n) {
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) {
+        start = label.find('|', start);
+        if (start == std::string::npos) return {};
+        ++start;
+    }
+    return label.substr(start, label.find('|', start) - start);
+}
+
 // The first character of a label, upper-cased when it is a plain letter.
 std::string first_letter(const std::string& label) {
     std::string s = trimmed(label);
@@ -580,15 +591,26 @@ SDL_Surface* make_sprite_surface(const std::string& name, const SpriteSpec& spec
                 draw_panel(c, b, spec.colour, f, label_font, spec.label);
                 break;
             case SpriteKind::portrait: {
-                Look lk{kSkins[seed % 5], kHairs[(seed >> 4) % 5], spec.colour,
-                        darker(mix(spec.colour, rgb(0x34495e), 0.6), 0.2),
-                        static_cast<int>((seed >> 8) % kHairStyles)};
-                Box body = draw_figure(c, b, lk, f);
-                std::string letter = first_letter(spec.label);
+                // A label "Sophia|Chris|..." makes a cast: one figure per name.
+                std::string who = spec.label;
+                std::uint32_t sd = seed;
+                Colour shirt = spec.colour;
+                int pose = f;
+                if (spec.label.find('|') != std::string::npos) {
+                    who = nth_name(spec.label, f);
+                    sd = hash_name(who);
+                    shirt = kShirts[sd % 10];
+                    pose = 0;
+                }
+                Look lk{kSkins[sd % 5], kHairs[(sd >> 4) % 5], shirt,
+                        darker(mix(shirt, rgb(0x34495e), 0.6), 0.2),
+                        static_cast<int>((sd >> 8) % kHairStyles)};
+                Box body = draw_figure(c, b, lk, pose);
+                std::string letter = first_letter(who);
                 if (!letter.empty())
                     draw_label(c, label_font, letter, body.x + body.w / 2, body.y + body.h * 0.5,
-                               body.w * 0.7, body.h * 0.7, text_colour_on(spec.colour), true,
-                               darker(spec.colour, 0.5), 0.4);
+                               body.w * 0.7, body.h * 0.7, text_colour_on(shirt), true,
+                               darker(shirt, 0.5), 0.4);
                 break;
             }
             case SpriteKind::looks: {
