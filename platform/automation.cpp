@@ -130,11 +130,12 @@ Automation::Result Automation::execute(std::string_view raw, std::ostream& out, 
         return step_once();
     }
     if (cmd == "key") {
-        if (args.size() != 1) {
-            error = "key needs one key name";
+        if (args.empty()) {
+            error = "key needs a key name";
             return Result::error;
         }
-        std::string name(args[0]);
+        // SDL key names may hold blanks ("left shift").
+        std::string name(trim(rest));
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         engine_.queue_key(name);
         return step_once();
