@@ -23,7 +23,7 @@ namespace bw::test {
 std::string fresh_dir();
 
 struct DriverOptions {
-    std::string save_dir;  // empty: a fresh folder
+    std::string save_dir = {};  // empty: a fresh folder
     std::uint64_t seed = 0;  // 0: the game's default seed
     int ad_steps = -1;       // -1: the shipped setting
 };
