@@ -1,8 +1,8 @@
 #include "runtime/chapter.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "platform/engine.h"
 #include "platform/number_text.h"
@@ -88,8 +88,9 @@ Block&& Block::gain_followers() && {
 Block&& Block::exam(Exam exam) && {
     actions.push_back([exam = std::move(exam)](ChapterEnv& e) {
         double score = exam.base;
-        if (exam.random_below > 0) score += e.engine.random().real(0, exam.random_below);
-        score += e.store.brains;
+        const double range = exam.random_below + exam.random_per_brain * e.store.brains;
+        if (range > 0) score += e.engine.random().real(0, range);
+        score += exam.brains_weight * e.store.brains;
         if (exam.bonus_when && exam.bonus_when(e.store)) score += exam.bonus;
         e.chapter.exam_score = std::min(score, 100.0);
     });
@@ -197,11 +198,16 @@ std::string fill_line(const std::string& text, const Store& s, double exam_score
             if (close != std::string::npos) {
                 std::string_view name(text.data() + i + 1, close - i - 1);
                 bool known = true;
-                if (name == "name") out += s.player_name;
-                else if (name == "followers") out += number_text(s.followers);
-                else if (name == "gpa") out += number_text(s.gpa);
-                else if (name == "score") out += number_text(exam_score);
-                else known = false;
+                if (name == "name")
+                    out += s.player_name;
+                else if (name == "followers")
+                    out += number_text(s.followers);
+                else if (name == "gpa")
+                    out += number_text(s.gpa);
+                else if (name == "score")
+                    out += number_text(exam_score);
+                else
+                    known = false;
                 if (known) {
                     i = close + 1;
                     continue;

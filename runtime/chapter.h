@@ -39,29 +39,35 @@ using Test = std::function<bool(const Store&)>;
 using Action = std::function<void(ChapterEnv&)>;
 
 // --- tests on store, for guards and for picking a line
-Test code_is(int code);                       // store.temp_choice == code
-Test above(NumberField field, double value);  // field > value
-Test at_most(NumberField field, double value);  // field <= value
-Test at_least(NumberField field, double value); // field >= value
-Test below(NumberField field, double value);  // field < value
+Test code_is(int code);                          // store.temp_choice == code
+Test above(NumberField field, double value);     // field > value
+Test at_most(NumberField field, double value);   // field <= value
+Test at_least(NumberField field, double value);  // field >= value
+Test below(NumberField field, double value);     // field < value
 Test text_is(TextField field, std::string value);
 Test negate(Test test);
 
 // --- the exam steps of the chapters with a quiz or an exam
 struct Exam {
     double base = 80;
-    double random_below = 0;  // adds a uniform real r with 0 <= r < random_below
-    double bonus = 0;         // added when bonus_when holds
+    double random_below = 0;  // r is uniform with 0 <= r < random_below + random_per_brain * brains
+    double random_per_brain = 0;
+    double brains_weight = 1;  // how much of store.brains counts
+    double bonus = 0;          // added when bonus_when holds
     Test bonus_when = {};
 };
-// exam_score = base + r + store.brains (+ bonus), then capped at 100.
+// exam_score = base + r + brains_weight * store.brains (+ bonus), then capped at 100.
 struct GradeStep {
     bool above;  // true: exam_score > threshold; false: exam_score < threshold
     double threshold;
     double delta;
 };
-inline GradeStep over(double threshold, double delta) { return {true, threshold, delta}; }
-inline GradeStep under(double threshold, double delta) { return {false, threshold, delta}; }
+inline GradeStep over(double threshold, double delta) {
+    return {true, threshold, delta};
+}
+inline GradeStep under(double threshold, double delta) {
+    return {false, threshold, delta};
+}
 
 enum class BlockKind {
     plain,   // advances by one and shows a line
@@ -90,9 +96,9 @@ struct Block {
     std::vector<Action> actions;  // run in order, before the line is filled
     std::vector<std::string> captions;
     int jump_to = -1;
-    std::string screen;                    // leave
-    std::optional<std::string> prompt;     // a name prompt with this caption
-    bool advance = true;                   // false: shows its line and stays on the frame
+    std::string screen;                 // leave
+    std::optional<std::string> prompt;  // a name prompt with this caption
+    bool advance = true;                // false: shows its line and stays on the frame
 
     // --- lines
     Block&& say(std::string speaker, std::string text) &&;
@@ -150,11 +156,11 @@ inline std::vector<Block> if_code(int code, std::initializer_list<Block> blocks)
 }
 
 struct Chapter {
-    int number = 0;          // 1 to 44; 300 for the bonus chapter
-    std::string title;       // leading blanks included
-    std::string music;       // the create handler's track, looping
-    bool has_exam = false;   // exam_score is set to 0 at create
-    bool has_timer = true;   // false: no timer handler at all
+    int number = 0;         // 1 to 44; 300 for the bonus chapter
+    std::string title;      // leading blanks included
+    std::string music;      // the create handler's track, looping
+    bool has_exam = false;  // exam_score is set to 0 at create
+    bool has_timer = true;  // false: no timer handler at all
     Blocks tap;
     Blocks timer = {};
     std::vector<Action> on_create = {};  // extra create steps, after chapter_number

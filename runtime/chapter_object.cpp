@@ -62,7 +62,7 @@ bool ChapterObject::run(Engine& engine, const std::vector<Block>& blocks, bool f
     const double frame = s.current_frame;
     if (from_tap && frame != timer_ran_at_ && chapter_->has_timer) {
         for (const Block& t : chapter_->timer.list)
-            if (t.frame == frame) return false;  // the response comes first
+            if (t.frame == frame && (!t.guard || t.guard(s))) return false;  // the response comes first
     }
     for (const Block& b : blocks) {
         if (b.frame != frame) continue;

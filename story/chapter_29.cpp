@@ -1,0 +1,201 @@
+// Chapter 29, Taken: the player waits at the Cafe for Sophia, who never comes,
+// while Sid drives her out of town and tells her his story.
+#include "story/story.h"
+
+namespace bw {
+
+const Chapter& chapter_29() {
+    static const Chapter chapter{
+        .number = 29,
+        .title = "    Taken",
+        .music = "bgm_calm_night",
+        .tap =
+            {
+                at(0).backdrop(20).say("story",
+                                       "You sit alone at your usual table in the Cafe, watching "
+                                       "the door."),
+                at(1).say("Cory", "Hey! The usual?"),
+                at(2).say("player", "Yes, please. Thanks, Cory."),
+                at(3).say("Cory", "Waiting for someone?"),
+                at(4).say("player",
+                          "Sophia. Her lab ended ages ago. She should have been here by now."),
+                at(5).say("player", "Have you seen her tonight?"),
+                at(6).say("Cory", "No, sorry. She hasn't been in at all today."),
+                at(7).say("player", "Huh. That's not like her."),
+
+                at(8)
+                    .backdrop(31)
+                    .music("bgm_drama")
+                    .say("story",
+                         "Sophia comes to with a pounding head. Her hands and feet are tied, and "
+                         "tape covers her mouth."),
+                at(9).say("Sid", "Ah. You're awake. Good."),
+                at(10).say("story",
+                           "She is lying in the back of a large vehicle. Through the window, an "
+                           "empty road rushes past in the dark."),
+                at(11).say("story",
+                           "Sid reaches back from the driver's seat and tears the tape from her "
+                           "mouth."),
+                at(12).say("Sid", "There. Now we can talk."),
+                at(13).say("story", "Sophia gasps for air, her lips stinging."),
+                at(14).say("player_sophia",
+                           "Sid, let me go! Untie me and take me home, right now!"),
+                at(15).say("story", "Sid sighs and presses a fresh strip of tape over her mouth."),
+                at(16).say("Sid", "Not yet. You'll understand soon."),
+                at(17).say("story",
+                           "She struggles and screams into the tape, but out here, far from "
+                           "town, nobody can hear her."),
+
+                at(18)
+                    .backdrop(20)
+                    .music("bgm_rapbeat")
+                    .say("story",
+                         "Back at the Cafe, Jacob and Isaac are on stage with a brand new song."),
+                at(19).say("Chandra",
+                           "Mind if I sit? Aren't they amazing? This one's their newest."),
+                at(20).say("player", "They're great. Have a seat."),
+                at(21).say("Chandra",
+                           "After spring break we're planning gigs all over the city. Maybe even "
+                           "a little tour!"),
+                at(22).say("player", "That's awesome, Chandra."),
+                at(23).say("Chandra",
+                           "You don't sound very excited. What's wrong? You seem miles away."),
+                at(24).say("player", "It's Sophia. She hasn't answered me in over an hour."),
+                at(25).say("player", "That's not like her at all. She always answers."),
+                at(26).say("Chandra", "Maybe her phone died? I'm sure she's fine."),
+                at(27).say("story",
+                           "Across the room you spot Adam, still in his wheelchair, with Anna "
+                           "beside him."),
+                at(28).say("story",
+                           "A cold thought creeps in. Sid has been stalking Sophia for weeks."),
+                at(29).say("story", "And Sid is Anna's cousin."),
+                at(30).say("story", "Anna wheels Adam over to your table."),
+                at(31).say("Anna", "Well, if it isn't {name}. Where's your shadow tonight?"),
+                at(32).say("story",
+                           "You tell them that Sophia hasn't shown up or answered her phone."),
+                at(33).say("player", "Have either of you seen her today?"),
+                at(34).say("Adam",
+                           "Actually, yeah. I saw her leave the science building after her lab."),
+                at(35).say("Adam", "She was heading this way. Toward the Cafe."),
+                at(36).say("Anna", "So she's late. Big deal. Why are you looking at me like that?"),
+                at(37).say("story",
+                           "You think of Sid, and of how little you really know about him."),
+                at(38).choice("story", "What do you ask Anna about?",
+                              {"Childhood", "Stalking", "Gifts"}),
+                at(40).by_code("Anna",
+                               {"I stayed away from him as much as I could. He was strange, even "
+                                "back then.",
+                                "Honestly? Yes. For Sid, that's normal.",
+                                "Creepy gifts? Yes, that's Sid all right. Totally normal for "
+                                "him."}),
+                at(41).say("player", "What do you mean?"),
+                at(42).by_code("Anna",
+                               {"When we were young, Sid had a crush on me. His own cousin. It "
+                                "was awful.",
+                                "When we were young, he stalked me. He followed me everywhere. "
+                                "His own cousin.",
+                                "When we were young, he gave me creepy gifts all the time. His "
+                                "own cousin."}),
+
+                at(43)
+                    .backdrop(31)
+                    .music("bgm_drama")
+                    .say("story",
+                         "A full moon hangs over Sid's van as it rolls down an empty road."),
+                at(44).say("Sid", "I'll take the tape off if you promise to stay calm. Deal?"),
+                at(45).say("story",
+                           "Sophia nods. Sid reaches back and pulls the tape from her mouth."),
+                at(46).say("Sid", "So. How was your day?"),
+                at(47).choice("story", "How does Sophia answer?", {"Play Along", "Scream"}),
+                at(49).by_code("Sid",
+                               {"Okay. Good. Although I guess your night isn't going so well, is "
+                                "it?",
+                                "Screaming again? Then I'll have to cover that pretty mouth "
+                                "again."}),
+                at(50).by_code("story",
+                               {"Sid smiles at her, slow and strange, and goosebumps rise on her "
+                                "arms.",
+                                "Sid smiles and presses a fresh strip of tape over her mouth."}),
+                at(51).say("Sid",
+                           "Don't cry. I'm not going to hurt you. I just want you to "
+                           "listen."),
+                at(52).say("Sid", "You don't remember me, do you? Not really."),
+                at(53).say("story",
+                           "Sophia weeps quietly. After a while her breathing slows, and she "
+                           "grows calm."),
+                at(54).say("Sid", "In fourth grade I went to your school. Only for a few months."),
+                at(55).say("Sid",
+                           "You and {name} were always together. I used to watch you two at "
+                           "recess."),
+                at(56).say("Sid",
+                           "My dad was in the military. We moved every time he got new orders."),
+                at(57).say("Sid",
+                           "New towns, new schools. I never stayed long enough to make friends."),
+                at(58).say("story", "The van hums on through the dark."),
+                at(59).say("Sid",
+                           "But you were the first girl who ever said hello to me. On my very "
+                           "first day."),
+                at(60).say("Sid", "I never forgot that. Not once, in all these years."),
+                at(61).say("Sid", "At home, my dad... he had a temper. He hit us. Me and my mom."),
+                at(62).say("Sid", "School was the only place I felt safe. And you were there."),
+                at(63).say("Sid",
+                           "After we moved, girls never looked at me. They acted like I wasn't "
+                           "even there."),
+                at(64).say("Sid", "I was always kind to them. Always. It didn't matter."),
+                at(65).say("Sid", "But you saw me. You were different."),
+                at(66).say("Sid", "I've told you everything now. Things I've never told anyone."),
+                at(67).say("Sid", "Sophia? Are you listening to me now?"),
+
+                at(68)
+                    .backdrop(20)
+                    .music("bgm_rapbeat")
+                    .say("story",
+                         "After more talk with Anna, you give up waiting. Maybe Sophia went back "
+                         "to the dorm."),
+                at(69).say("Cory", "Heading out? Good night! I hope you find her."),
+
+                at(70)
+                    .backdrop(21)
+                    .music("bgm_calm_night")
+                    .say("story",
+                         "You take your usual shortcut through the park. The paths are dark and "
+                         "empty."),
+                at(71).say("story", "Something pink glints in the grass at the edge of the path."),
+                at(72).say("player",
+                           "Wait... that's Sophia's phone. I'd know that pink case anywhere."),
+                at(73).say("story", "Its screen is full of your unanswered messages."),
+                at(74).say("player", "So that's why she hasn't answered. But then where is she?"),
+
+                at(75)
+                    .backdrop(31)
+                    .music("bgm_drama")
+                    .say("story", "In the van, Sid reaches back and strokes Sophia's hair."),
+                at(76).say("Sid", "Your hair is just as soft as I imagined."),
+                at(77).say("story",
+                           "Sophia shuts her eyes and pictures her friends, the Cafe, the suite: "
+                           "somewhere safe and warm."),
+                at(78).say("Sid", "We're meant for each other, Sophia. I've always known it."),
+                at(79).say("Sid", "Everyone else, they'll never understand us."),
+                at(80).say("Sid", "But that doesn't matter. Because I love you."),
+                at(81).say("Sid", "I've loved you since the fourth grade."),
+                at(82).say("story", "The van slows, and gravel crunches under the tyres."),
+                at(83).say("Sid", "Here we are."),
+                at(84).say("Sid", "A special place, just for the two of us."),
+                at(85).end_chapter(),
+                at(86).open("myroom_chapter_30"),
+            },
+        .timer =
+            {
+                at(39).by_code("player",
+                               {"Anna, what was Sid like when you two were kids?",
+                                "Sid has been stalking Sophia. Is that... normal for him?",
+                                "Sid keeps sending Sophia strange gifts. Is that normal for "
+                                "him?"}),
+                at(48).by_code("Sophia", {"My day? It was... okay. I guess.",
+                                          "Let me go! Let me go, Sid! Help! Somebody help me!"}),
+            },
+    };
+    return chapter;
+}
+
+}  // namespace bw
