@@ -13,6 +13,8 @@ void install_game(Engine& engine) {
     install_story(engine);
 }
 
-void add_game_state(Automation& automation) { add_runtime_state(automation); }
+void add_game_state(Automation& automation) {
+    add_runtime_state(automation);
+}
 
 }  // namespace bw

@@ -1,10 +1,9 @@
 // Brindlewood: command line and start-up.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-
-#include <CLI/CLI.hpp>
 
 #include "app/game.h"
 #include "platform/automation.h"
@@ -18,14 +17,17 @@ int main(int argc, char** argv) {
     std::string script, save_dir, assets_dir;
     std::uint64_t seed = bw::kDefaultSeed;
     app.add_flag("--headless", headless, "Run without a window or sound, driven by --script");
-    app.add_option("--script", script, "Automation script for --headless (FILE, or - for standard input)");
+    app.add_option("--script", script,
+                   "Automation script for --headless (FILE, or - for standard input)");
     app.add_option("--save-dir", save_dir, "Folder of savegame.ini (default: the per-user folder)");
     app.add_option("--seed", seed, "Seed of the random source (default: a fixed seed)");
-    app.add_option("--assets", assets_dir, "Folder of real art and sound (default: the shipped assets)");
+    app.add_option("--assets", assets_dir,
+                   "Folder of real art and sound (default: the shipped assets)");
     CLI11_PARSE(app, argc, argv);
 
     if (headless && script.empty()) {
-        std::fprintf(stderr, "brindlewood: --headless needs --script FILE (or - for standard input)\n");
+        std::fprintf(stderr,
+                     "brindlewood: --headless needs --script FILE (or - for standard input)\n");
         return 2;
     }
     if (!headless && !script.empty()) {
@@ -34,7 +36,9 @@ int main(int argc, char** argv) {
     }
 
     if (!headless && !bw::display_available()) {
-        std::fprintf(stderr, "brindlewood: no display available; use --headless --script FILE to run without one\n");
+        std::fprintf(
+            stderr,
+            "brindlewood: no display available; use --headless --script FILE to run without one\n");
         return 1;
     }
 

@@ -1,8 +1,7 @@
 // Engine speed: one step of a busy chapter screen (draw list only), and the
 // same frame rasterised with SDL's software renderer.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include "app/game.h"
 #include "platform/engine.h"
@@ -22,7 +21,9 @@ const Chapter& bench_chapter() {
         .music = "bgm_calm_night",
         .tap =
             {
-                at(0).backdrop(6).say("Chris", "Sorry, I didn't mean to sneak up on you. I think your friend dropped this."),
+                at(0).backdrop(6).say(
+                    "Chris",
+                    "Sorry, I didn't mean to sneak up on you. I think your friend dropped this."),
                 at(1).choice("story", "How do you respond to him?", {"Friendly", "Rude", "Flirt"}),
             },
         .screen = "bench_chapter",
@@ -64,7 +65,8 @@ BENCHMARK(BM_EngineStep)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_RasteriseFrame(benchmark::State& state) {
     auto engine = busy_screen();
     engine->run_step();
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     {
         Rasteriser raster(*engine, renderer);
@@ -77,7 +79,10 @@ void BM_RasteriseFrame(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
-BENCHMARK(BM_RasteriseFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RasteriseFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

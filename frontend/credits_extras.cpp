@@ -1,10 +1,10 @@
 // The credits, the extras page of the studio's other games, the stay-tuned
 // screen, and the back button that leads home to the main menu.
-#include "runtime/links.h"
 #include "frontend/screens.h"
 #include "frontend/widgets.h"
 #include "platform/engine.h"
 #include "runtime/dialogue_view.h"
+#include "runtime/links.h"
 #include "runtime/scripts.h"
 #include "runtime/store.h"
 

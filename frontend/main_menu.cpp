@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/links.h"
 #include "frontend/screens.h"
 #include "frontend/widgets.h"
 #include "platform/engine.h"
+#include "runtime/links.h"
 #include "runtime/scripts.h"
 #include "runtime/store.h"
 

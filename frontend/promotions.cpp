@@ -2,11 +2,11 @@
 // icons that open the store pages of the studio's other apps.
 #include <string>
 
-#include "runtime/links.h"
 #include "frontend/screens.h"
 #include "frontend/widgets.h"
 #include "platform/engine.h"
 #include "runtime/dialogue_view.h"
+#include "runtime/links.h"
 
 namespace bw {
 

@@ -10,8 +10,14 @@ class Ads {
 public:
     explicit Ads(int show_steps = 90) : show_steps_(show_steps) {}
 
-    void initialise(std::string unit_id) { unit_id_ = std::move(unit_id); ++initialised_; }
-    void prepare() { prepared_ = true; ++prepare_calls_; }
+    void initialise(std::string unit_id) {
+        unit_id_ = std::move(unit_id);
+        ++initialised_;
+    }
+    void prepare() {
+        prepared_ = true;
+        ++prepare_calls_;
+    }
     // With an ad prepared: shows it and uses it up. With none: nothing.
     void show() {
         ++show_calls_;
@@ -21,7 +27,9 @@ public:
         remaining_ = show_steps_;
     }
     // Called once per engine step.
-    void tick() { if (remaining_ > 0) --remaining_; }
+    void tick() {
+        if (remaining_ > 0) --remaining_;
+    }
     bool covering() const { return remaining_ > 0; }
 
     const std::string& unit_id() const { return unit_id_; }

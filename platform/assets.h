@@ -46,7 +46,9 @@ class Assets {
 public:
     explicit Assets(std::string dir) : dir_(std::move(dir)) {}
 
-    void define_sprite(const std::string& name, SpriteSpec spec) { sprites_[name] = std::move(spec); }
+    void define_sprite(const std::string& name, SpriteSpec spec) {
+        sprites_[name] = std::move(spec);
+    }
     // Unknown names get a 64 × 64 grey tile.
     const SpriteSpec& sprite(const std::string& name) const;
     bool has_sprite(const std::string& name) const { return sprites_.count(name) != 0; }

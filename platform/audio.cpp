@@ -1,13 +1,13 @@
 #include "platform/audio.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "platform/assets.h"
 #include "platform/placeholder_audio.h"
@@ -61,7 +61,8 @@ private:
             if (std::filesystem::exists(path)) {
                 loaded.chunk = Mix_LoadWAV(path.c_str());
                 if (!loaded.chunk)
-                    std::fprintf(stderr, "brindlewood: cannot read %s: %s\n", path.c_str(), Mix_GetError());
+                    std::fprintf(stderr, "brindlewood: cannot read %s: %s\n", path.c_str(),
+                                 Mix_GetError());
                 break;
             }
         }
@@ -83,8 +84,10 @@ private:
 Audio::Audio(const Assets& assets, bool open_device) : assets_(assets) {
     if (open_device) {
         auto backend = std::make_unique<MixerBackend>(assets);
-        if (backend->open()) backend_ = std::move(backend);
-        else std::fprintf(stderr, "brindlewood: no audio device, playing silent\n");
+        if (backend->open())
+            backend_ = std::move(backend);
+        else
+            std::fprintf(stderr, "brindlewood: no audio device, playing silent\n");
     }
 }
 
@@ -93,7 +96,8 @@ Audio::~Audio() = default;
 std::int64_t Audio::length_in_steps(const std::string& name) const {
     const SoundSpec* spec = assets_.sound(name);
     double seconds = spec ? spec->seconds : 1.0;
-    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(seconds * kStepsPerSecond)));
+    return std::max<std::int64_t>(1,
+                                  static_cast<std::int64_t>(std::ceil(seconds * kStepsPerSecond)));
 }
 
 void Audio::play_music(const std::string& track, bool loop) {

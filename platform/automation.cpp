@@ -12,8 +12,10 @@ namespace bw {
 namespace {
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -76,7 +78,8 @@ nlohmann::json Automation::state() {
     return s;
 }
 
-Automation::Result Automation::execute(std::string_view raw, std::ostream& out, std::string& error) {
+Automation::Result Automation::execute(std::string_view raw, std::ostream& out,
+                                       std::string& error) {
     std::string_view line = trim(raw);
     if (line.empty() || line.front() == '#') return Result::ok;
     std::size_t sp = line.find(' ');
@@ -156,7 +159,8 @@ Automation::Result Automation::execute(std::string_view raw, std::ostream& out, 
             std::size_t at = raw.find("type");
             std::string_view text = raw.substr(at + 4);
             if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-            while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+                text.remove_suffix(1);
             engine_.prompt().set_text(text);
             engine_.prompt().ok();
         }
@@ -187,7 +191,8 @@ Automation::Result Automation::execute(std::string_view raw, std::ostream& out, 
     return Result::error;
 }
 
-int Automation::run(std::istream& in, const std::string& name, std::ostream& out, std::ostream& err) {
+int Automation::run(std::istream& in, const std::string& name, std::ostream& out,
+                    std::ostream& err) {
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

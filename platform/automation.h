@@ -3,11 +3,10 @@
 // line, with a JSON state line on request. See README.md for the commands.
 #include <functional>
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace bw {
 

@@ -25,7 +25,9 @@ void Engine::add_screen(std::string name, ScreenBuilder build) {
     screens_[std::move(name)] = std::move(build);
 }
 
-bool Engine::has_screen(std::string_view name) const { return screens_.find(name) != screens_.end(); }
+bool Engine::has_screen(std::string_view name) const {
+    return screens_.find(name) != screens_.end();
+}
 
 void Engine::add_game_start(std::function<void(Engine&)> handler) {
     game_start_.push_back(std::move(handler));
@@ -36,9 +38,15 @@ void Engine::start() {
     open_screen(first_screen_);
 }
 
-void Engine::goto_screen(std::string name) { pending_screen_ = std::move(name); }
-void Engine::restart_game() { pending_restart_ = true; }
-void Engine::end_game() { end_requested_ = true; }
+void Engine::goto_screen(std::string name) {
+    pending_screen_ = std::move(name);
+}
+void Engine::restart_game() {
+    pending_restart_ = true;
+}
+void Engine::end_game() {
+    end_requested_ = true;
+}
 
 void Engine::adopt(std::unique_ptr<Instance> instance) {
     Instance& ref = *instance;
@@ -47,7 +55,9 @@ void Engine::adopt(std::unique_ptr<Instance> instance) {
     ref.on_create(*this);
 }
 
-void Engine::remove(Instance& instance) { instance.removed_ = true; }
+void Engine::remove(Instance& instance) {
+    instance.removed_ = true;
+}
 
 void Engine::remove_family(std::string_view family) {
     for (auto& i : instances_)
@@ -80,14 +90,18 @@ std::vector<Instance*> Engine::live() const {
     return out;
 }
 
-void Engine::queue_press(double x, double y) { input_.push_back({Input::press_at, x, y}); }
+void Engine::queue_press(double x, double y) {
+    input_.push_back({Input::press_at, x, y});
+}
 void Engine::queue_press_on(Instance& instance) {
     Input in{Input::press_on};
     in.target = &instance;
     in.target_serial = instance.serial_;
     input_.push_back(in);
 }
-void Engine::queue_tap() { input_.push_back({Input::tap}); }
+void Engine::queue_tap() {
+    input_.push_back({Input::tap});
+}
 void Engine::queue_key(std::string name) {
     Input in{Input::key};
     in.key_name = std::move(name);
@@ -126,7 +140,9 @@ void Engine::handle_input(const Input& in) {
     if (in.kind == Input::text) return;  // only the prompt takes text
     if (ads_.covering()) return;         // the ad card swallows presses
     switch (in.kind) {
-        case Input::press_at: deliver_press(pressable_at(in.x, in.y)); break;
+        case Input::press_at:
+            deliver_press(pressable_at(in.x, in.y));
+            break;
         case Input::press_on: {
             Instance* target = nullptr;
             for (auto& i : instances_)
@@ -134,24 +150,35 @@ void Engine::handle_input(const Input& in) {
             deliver_press(target);
             break;
         }
-        case Input::tap: deliver_press(nullptr); break;
-        default: break;
+        case Input::tap:
+            deliver_press(nullptr);
+            break;
+        default:
+            break;
     }
 }
 
 void Engine::handle_prompt_input(const Input& in) {
     switch (in.kind) {
-        case Input::text: prompt_.type(in.key_name); break;
+        case Input::text:
+            prompt_.type(in.key_name);
+            break;
         case Input::key:
-            if (in.key_name == "return" || in.key_name == "keypad enter") prompt_.ok();
-            else if (in.key_name == "escape" || in.key_name == "ac back") prompt_.cancel();
-            else if (in.key_name == "backspace") prompt_.backspace();
+            if (in.key_name == "return" || in.key_name == "keypad enter")
+                prompt_.ok();
+            else if (in.key_name == "escape" || in.key_name == "ac back")
+                prompt_.cancel();
+            else if (in.key_name == "backspace")
+                prompt_.backspace();
             break;
         case Input::press_at:
-            if (Prompt::kOk.contains(in.x, in.y)) prompt_.ok();
-            else if (Prompt::kCancel.contains(in.x, in.y)) prompt_.cancel();
+            if (Prompt::kOk.contains(in.x, in.y))
+                prompt_.ok();
+            else if (Prompt::kCancel.contains(in.x, in.y))
+                prompt_.cancel();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -162,8 +189,10 @@ void Engine::run_step() {
         std::vector<Input> pending;
         pending.swap(input_);
         for (const Input& in : pending) {
-            if (prompt_.is_open()) handle_prompt_input(in);
-            else input_.push_back(in);  // whatever follows the answer waits for the next step
+            if (prompt_.is_open())
+                handle_prompt_input(in);
+            else
+                input_.push_back(in);  // whatever follows the answer waits for the next step
         }
         return;
     }
@@ -182,8 +211,10 @@ void Engine::run_step() {
     std::vector<Input> pending;
     pending.swap(input_);
     for (const Input& in : pending) {
-        if (prompt_.is_open()) handle_prompt_input(in);
-        else handle_input(in);
+        if (prompt_.is_open())
+            handle_prompt_input(in);
+        else
+            handle_input(in);
     }
 
     for (Instance* i : live())

@@ -38,10 +38,10 @@ namespace bw {
 
 struct EngineOptions {
     bool headless = true;
-    std::string save_dir = ".";    // folder of the save file
+    std::string save_dir = ".";  // folder of the save file
     std::string assets_dir = "assets";
     std::string fonts_dir = "fonts";
-    std::string config_path;       // the game's settings file; empty: none
+    std::string config_path;  // the game's settings file; empty: none
     std::uint64_t seed = kDefaultSeed;
     bool open_audio = false;
 };

@@ -1,8 +1,8 @@
 #include "platform/number_text.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace bw {
 

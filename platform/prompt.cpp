@@ -57,8 +57,12 @@ void Prompt::backspace() {
     text_.erase(i);
 }
 
-void Prompt::ok() { close(text_); }
-void Prompt::cancel() { close(default_); }
+void Prompt::ok() {
+    close(text_);
+}
+void Prompt::cancel() {
+    close(default_);
+}
 
 void Prompt::close(const std::string& result) {
     if (!open_) return;

@@ -24,7 +24,10 @@ public:
     // whole kept to kPromptMaxChars characters.
     void type(std::string_view utf8);
     void backspace();
-    void set_text(std::string_view utf8) { text_.clear(); type(utf8); }
+    void set_text(std::string_view utf8) {
+        text_.clear();
+        type(utf8);
+    }
     void ok();
     void cancel();
 

@@ -13,7 +13,9 @@ public:
     explicit Random(std::uint64_t seed = kDefaultSeed) : gen_(seed) {}
     void seed(std::uint64_t s) { gen_.seed(s); }
     // Uniform real in [lo, hi).
-    double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(gen_); }
+    double real(double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(gen_);
+    }
 
 private:
     std::mt19937_64 gen_;

@@ -1,12 +1,12 @@
 #include "platform/rasteriser.h"
 
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
-
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "platform/engine.h"
 #include "platform/placeholder_art.h"
@@ -48,7 +48,8 @@ SDL_Texture* texture_from(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-Rasteriser::Rasteriser(Engine& engine, SDL_Renderer* renderer) : engine_(engine), renderer_(renderer) {
+Rasteriser::Rasteriser(Engine& engine, SDL_Renderer* renderer)
+    : engine_(engine), renderer_(renderer) {
     if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG))
         std::fprintf(stderr, "brindlewood: PNG support unavailable: %s\n", IMG_GetError());
 }
@@ -65,7 +66,8 @@ SDL_Texture* Rasteriser::sprite_texture(const std::string& name) {
     std::string path = engine_.assets().dir() + "/sprites/" + name + ".png";
     if (std::filesystem::exists(path)) {
         surface = IMG_Load(path.c_str());
-        if (!surface) std::fprintf(stderr, "brindlewood: cannot read %s: %s\n", path.c_str(), IMG_GetError());
+        if (!surface)
+            std::fprintf(stderr, "brindlewood: cannot read %s: %s\n", path.c_str(), IMG_GetError());
     }
     if (!surface)
         surface = make_sprite_surface(name, engine_.assets().sprite(name),
@@ -76,14 +78,17 @@ SDL_Texture* Rasteriser::sprite_texture(const std::string& name) {
 SDL_Texture* Rasteriser::backdrop_texture(int number) {
     if (auto it = backdrops_.find(number); it != backdrops_.end()) return it->second;
     SDL_Surface* surface = nullptr;
-    std::string path = engine_.assets().dir() + "/backgrounds/bg_" + std::to_string(number) + ".png";
+    std::string path =
+        engine_.assets().dir() + "/backgrounds/bg_" + std::to_string(number) + ".png";
     if (std::filesystem::exists(path)) {
         surface = IMG_Load(path.c_str());
-        if (!surface) std::fprintf(stderr, "brindlewood: cannot read %s: %s\n", path.c_str(), IMG_GetError());
+        if (!surface)
+            std::fprintf(stderr, "brindlewood: cannot read %s: %s\n", path.c_str(), IMG_GetError());
     }
     if (!surface)
-        surface = make_backdrop_surface(number, engine_.assets().backdrop_place(number),
-                                        static_cast<TTF_Font*>(engine_.text().native(kDefaultFont)));
+        surface =
+            make_backdrop_surface(number, engine_.assets().backdrop_place(number),
+                                  static_cast<TTF_Font*>(engine_.text().native(kDefaultFont)));
     return backdrops_[number] = texture_from(renderer_, surface);
 }
 
@@ -101,7 +106,8 @@ void Rasteriser::item(const DrawSprite& s) {
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     int fw = tw / frames;
     SDL_Rect src{sub * fw, 0, fw, th};
-    SDL_FRect dst{static_cast<float>(s.x - spec.ox * s.xscale), static_cast<float>(s.y - spec.oy * s.yscale),
+    SDL_FRect dst{static_cast<float>(s.x - spec.ox * s.xscale),
+                  static_cast<float>(s.y - spec.oy * s.yscale),
                   static_cast<float>(spec.w * s.xscale), static_cast<float>(spec.h * s.yscale)};
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255)));
     SDL_RenderCopyF(renderer_, t, &src, &dst);
@@ -126,15 +132,16 @@ void Rasteriser::item(const DrawRoundRect& r) {
         verts.push_back({a, c, {0, 0}});
         verts.push_back({b, c, {0, 0}});
     }
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr,
+                       0);
 }
 
 void Rasteriser::item(const DrawText& t) {
     text_quad(t.font, t.text, t.x, t.y, t.wrap, t.sep, t.colours, t.alpha);
 }
 
-void Rasteriser::text_quad(FontId font, const std::string& text, double x, double y, int wrap, int sep,
-                           Corners colours, double alpha) {
+void Rasteriser::text_quad(FontId font, const std::string& text, double x, double y, int wrap,
+                           int sep, Corners colours, double alpha) {
     if (text.empty()) return;
     auto key = std::make_tuple(font, wrap, sep, text);
     TextTexture& tt = texts_[key];
@@ -146,11 +153,13 @@ void Rasteriser::text_quad(FontId font, const std::string& text, double x, doubl
         int width = 1;
         for (const auto& l : lines) width = std::max(width, engine_.text().width(font, l));
         int height = std::max(1, static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(ttf));
-        SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* block =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_SetSurfaceBlendMode(block, SDL_BLENDMODE_NONE);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
-            SDL_Surface* line = TTF_RenderUTF8_Blended(ttf, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* line =
+                TTF_RenderUTF8_Blended(ttf, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
             if (!line) continue;
             SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
             SDL_Rect dst{0, static_cast<int>(i) * skip, line->w, line->h};
@@ -190,10 +199,13 @@ void Rasteriser::overlays() {
         item(DrawRoundRect{0, 0, kScreenWidth, kScreenHeight, rgb(0x000000), 0.5, false});
         item(DrawRoundRect{b.x, b.y, b.x + b.w, b.y + b.h, rgb(0x20204A), 1, false});
         item(DrawRoundRect{b.x, b.y, b.x + b.w, b.y + b.h, rgb(0xC0C0C0), 1, true});
-        text_quad(kDefaultFont, p.caption(), b.x + 20, b.y + 24, static_cast<int>(b.w - 40), 22, white, 1);
+        text_quad(kDefaultFont, p.caption(), b.x + 20, b.y + 24, static_cast<int>(b.w - 40), 22,
+                  white, 1);
         item(DrawRoundRect{f.x, f.y, f.x + f.w, f.y + f.h, rgb(0xFFFFFF), 1, false});
-        text_quad(kDefaultFont, p.text() + "|", f.x + 10, f.y + 12, -1, -1, all_corners(rgb(0x000000)), 1);
-        for (auto [r, label] : {std::pair{Prompt::kOk, "OK"}, std::pair{Prompt::kCancel, "Cancel"}}) {
+        text_quad(kDefaultFont, p.text() + "|", f.x + 10, f.y + 12, -1, -1,
+                  all_corners(rgb(0x000000)), 1);
+        for (auto [r, label] :
+             {std::pair{Prompt::kOk, "OK"}, std::pair{Prompt::kCancel, "Cancel"}}) {
             item(DrawRoundRect{r.x, r.y, r.x + r.w, r.y + r.h, rgb(0x3050A0), 1, false});
             item(DrawRoundRect{r.x, r.y, r.x + r.w, r.y + r.h, rgb(0xC0C0C0), 1, true});
             int w = engine_.text().width(kDefaultFont, label);
@@ -206,7 +218,8 @@ void Rasteriser::render() {
     ++frame_counter_;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawItem& d : engine_.frame().items()) std::visit([this](const auto& i) { item(i); }, d);
+    for (const DrawItem& d : engine_.frame().items())
+        std::visit([this](const auto& i) { item(i); }, d);
     overlays();
     // Texts not drawn for a while (old notices, old lines) give their memory back.
     if (texts_.size() > 256) {
@@ -219,7 +232,8 @@ void Rasteriser::render() {
 }
 
 bool save_screenshot(Engine& engine, const std::string& path, std::string& error) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!target) {
         error = SDL_GetError();
         return false;

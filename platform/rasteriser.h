@@ -1,11 +1,11 @@
 #pragma once
 // Turns a draw list into pixels with an SDL renderer. Textures for sprites,
 // backdrops and text are made once and cached.
+#include <SDL.h>
+
 #include <map>
 #include <string>
 #include <tuple>
-
-#include <SDL.h>
 
 #include "platform/draw_list.h"
 

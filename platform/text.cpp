@@ -1,8 +1,8 @@
 #include "platform/text.h"
 
-#include <stdexcept>
-
 #include <SDL_ttf.h>
+
+#include <stdexcept>
 
 namespace bw {
 
@@ -37,7 +37,9 @@ Text::Text(std::string fonts_dir) : dir_(std::move(fonts_dir)) {
     add_font("default", "DejaVuSans.ttf", 16);
 }
 
-Text::~Text() { faces_.clear(); }
+Text::~Text() {
+    faces_.clear();
+}
 
 FontId Text::add_font(const std::string& name, const std::string& file, int pixel_size) {
     auto face = std::make_unique<Face>();
@@ -70,7 +72,9 @@ int Text::width(FontId id, std::string_view utf8) {
     return w;
 }
 
-int Text::line_height(FontId id) { return TTF_FontLineSkip(static_cast<TTF_Font*>(native(id))); }
+int Text::line_height(FontId id) {
+    return TTF_FontLineSkip(static_cast<TTF_Font*>(native(id)));
+}
 
 const std::vector<std::string>& Text::lines(FontId id, std::string_view utf8, int wrap) {
     auto key = std::make_tuple(id, wrap, std::string(utf8));
@@ -81,7 +85,8 @@ const std::vector<std::string>& Text::lines(FontId id, std::string_view utf8, in
     std::size_t start = 0;
     while (true) {
         std::size_t hash = utf8.find('#', start);
-        std::string_view para = utf8.substr(start, hash == std::string_view::npos ? std::string_view::npos : hash - start);
+        std::string_view para = utf8.substr(
+            start, hash == std::string_view::npos ? std::string_view::npos : hash - start);
         if (wrap < 0) {
             out.emplace_back(para);
         } else {
@@ -89,8 +94,10 @@ const std::vector<std::string>& Text::lines(FontId id, std::string_view utf8, in
             std::size_t i = 0;
             while (i <= para.size()) {
                 std::size_t sp = para.find(' ', i);
-                std::string_view word = para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
-                std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+                std::string_view word =
+                    para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
+                std::string candidate =
+                    line.empty() ? std::string(word) : line + " " + std::string(word);
                 if (line.empty() || width(id, candidate) <= wrap) {
                     line = std::move(candidate);
                 } else {
@@ -102,7 +109,8 @@ const std::vector<std::string>& Text::lines(FontId id, std::string_view utf8, in
                     std::size_t cut = 0, k = 0;
                     while (k < line.size()) {
                         std::size_t n = char_len(line, k);
-                        if (cut > 0 && width(id, std::string_view(line).substr(0, k + n)) > wrap) break;
+                        if (cut > 0 && width(id, std::string_view(line).substr(0, k + n)) > wrap)
+                            break;
                         k += n;
                         cut = k;
                     }

@@ -20,7 +20,9 @@ struct Corners {
     friend bool operator==(const Corners&, const Corners&) = default;
 };
 
-constexpr Corners all_corners(Colour c) { return {c, c, c, c}; }
+constexpr Corners all_corners(Colour c) {
+    return {c, c, c, c};
+}
 
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;

@@ -1,11 +1,11 @@
 #include "platform/window.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <memory>
-
-#include <SDL.h>
 
 #include "platform/engine.h"
 #include "platform/rasteriser.h"
@@ -21,7 +21,8 @@ std::string key_name(SDL_Keycode key) {
 }
 
 void no_display_message(const char* why) {
-    std::fprintf(stderr, "brindlewood: no display available (%s); use --headless --script FILE\n", why);
+    std::fprintf(stderr, "brindlewood: no display available (%s); use --headless --script FILE\n",
+                 why);
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ bool display_available() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    bool fallback = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    bool fallback =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     bool ok = !fallback || (asked && SDL_strcasecmp(asked, driver) == 0);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
@@ -42,20 +44,23 @@ int run_window(Engine& engine) {
         return 1;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "brindlewood: no display available (%s); use --headless --script FILE\n",
+        std::fprintf(stderr,
+                     "brindlewood: no display available (%s); use --headless --script FILE\n",
                      SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Brindlewood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          kScreenWidth, kScreenHeight,
+    SDL_Window* window = SDL_CreateWindow("Brindlewood", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        std::fprintf(stderr, "brindlewood: cannot open a window (%s); use --headless --script FILE\n",
+        std::fprintf(stderr,
+                     "brindlewood: cannot open a window (%s); use --headless --script FILE\n",
                      SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::fprintf(stderr, "brindlewood: cannot draw to the window (%s)\n", SDL_GetError());
@@ -78,7 +83,9 @@ int run_window(Engine& engine) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: engine.end_game(); break;
+                case SDL_QUIT:
+                    engine.end_game();
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     // Touch also arrives as finger events; skip SDL's mouse copies of them.
                     if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -96,9 +103,14 @@ int run_window(Engine& engine) {
                 case SDL_KEYDOWN:
                     if (!e.key.repeat) engine.queue_key(key_name(e.key.keysym.sym));
                     break;
-                case SDL_TEXTINPUT: engine.queue_text(e.text.text); break;
-                case SDL_WINDOWEVENT: drawn_version = ~0ull; break;
-                default: break;
+                case SDL_TEXTINPUT:
+                    engine.queue_text(e.text.text);
+                    break;
+                case SDL_WINDOWEVENT:
+                    drawn_version = ~0ull;
+                    break;
+                default:
+                    break;
             }
         }
         if (engine.ended()) break;

@@ -13,9 +13,12 @@ namespace {
 
 const char* object_for(char answer) {
     switch (answer) {
-        case 'a': return "button_choice_a";
-        case 'b': return "button_choice_b";
-        default: return "button_choice_c";
+        case 'a':
+            return "button_choice_a";
+        case 'b':
+            return "button_choice_b";
+        default:
+            return "button_choice_c";
     }
 }
 
@@ -44,7 +47,8 @@ void ChoiceButton::on_press(Engine& engine) {
     Store& s = store(engine);
     const int chapter = static_cast<int>(s.current_chapter);
     if (button_has_chapter(answer_, chapter)) {
-        if (const EffectRow* row = find_effect(chapter, static_cast<int>(s.current_frame), answer_, s.temp_choice))
+        if (const EffectRow* row =
+                find_effect(chapter, static_cast<int>(s.current_frame), answer_, s.temp_choice))
             apply(engine, *row);
         // The chapter on the screen waits for its response, even if a chapter
         // key has moved current_chapter away from it meanwhile.
@@ -58,7 +62,10 @@ void ChoiceButton::on_draw(Engine& engine, DrawList& list) {
     const Store& s = store(engine);
     list.set_alpha(1);
     list.sprite(sprite, 0, x, y);
-    draw_caption(list, x, y, answer_ == 'a' ? s.choice_a : answer_ == 'b' ? s.choice_b : s.choice_c);
+    draw_caption(list, x, y,
+                 answer_ == 'a'   ? s.choice_a
+                 : answer_ == 'b' ? s.choice_b
+                                  : s.choice_c);
 }
 
 void draw_caption(DrawList& list, double x, double y, const std::string& caption) {

@@ -31,7 +31,8 @@ void set_scene(Engine& engine, const Block& block) {
 
 }  // namespace
 
-ChapterObject::ChapterObject(const Chapter& chapter) : Instance(chapter.object_name()), chapter_(&chapter) {}
+ChapterObject::ChapterObject(const Chapter& chapter)
+    : Instance(chapter.object_name()), chapter_(&chapter) {}
 
 void ChapterObject::on_create(Engine& engine) {
     Store& s = store(engine);
@@ -51,7 +52,9 @@ void ChapterObject::on_create(Engine& engine) {
     if (chapter_->has_exam) exam_score = 0;
 }
 
-void ChapterObject::on_tap(Engine& engine) { run(engine, chapter_->tap.list, true); }
+void ChapterObject::on_tap(Engine& engine) {
+    run(engine, chapter_->tap.list, true);
+}
 
 void ChapterObject::on_timer(Engine& engine) {
     if (chapter_->has_timer) run(engine, chapter_->timer.list, false);
@@ -62,7 +65,8 @@ bool ChapterObject::run(Engine& engine, const std::vector<Block>& blocks, bool f
     const double frame = s.current_frame;
     if (from_tap && frame != timer_ran_at_ && chapter_->has_timer) {
         for (const Block& t : chapter_->timer.list)
-            if (t.frame == frame && (!t.guard || t.guard(s))) return false;  // the response comes first
+            if (t.frame == frame && (!t.guard || t.guard(s)))
+                return false;  // the response comes first
     }
     for (const Block& b : blocks) {
         if (b.frame != frame) continue;
@@ -115,8 +119,10 @@ void ChapterObject::run_block(Engine& engine, const Block& block) {
             break;
     }
 
-    if (block.kind == BlockKind::jump) s.current_frame = block.jump_to;
-    else if (block.advance) s.current_frame += 1;
+    if (block.kind == BlockKind::jump)
+        s.current_frame = block.jump_to;
+    else if (block.advance)
+        s.current_frame += 1;
     set_scene(engine, block);
     for (const Action& a : block.actions) a(env);
 
@@ -126,11 +132,12 @@ void ChapterObject::run_block(Engine& engine, const Block& block) {
         // The line greets the player by the name the prompt returns.
         std::string text = l ? l->text : std::string();
         Engine* e = &engine;
-        engine.prompt().open(*block.prompt, s.player_name, [this, e, text](const std::string& name) {
-            Store& st = store(*e);
-            st.player_name = name;
-            dialogue = fill_line(text, st, exam_score);
-        });
+        engine.prompt().open(*block.prompt, s.player_name,
+                             [this, e, text](const std::string& name) {
+                                 Store& st = store(*e);
+                                 st.player_name = name;
+                                 dialogue = fill_line(text, st, exam_score);
+                             });
         dialogue.clear();
         return;
     }
@@ -148,7 +155,8 @@ void ChapterObject::on_draw(Engine& engine, DrawList& list) {
 }
 
 void add_chapter_screen(Engine& engine, const Chapter& chapter) {
-    engine.add_screen(chapter.screen_name(), [&chapter](Engine& e) { e.create<ChapterObject>(chapter); });
+    engine.add_screen(chapter.screen_name(),
+                      [&chapter](Engine& e) { e.create<ChapterObject>(chapter); });
 }
 
 ChapterObject* running_chapter(Engine& engine) {

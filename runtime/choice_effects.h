@@ -16,15 +16,15 @@ struct FieldChange {
 };
 
 struct EffectRow {
-    int chapter;     // the value of store.current_chapter (300: the bonus chapter)
-    int frame;       // the choice frame, store.current_frame at the press
-    char answer;     // 'a', 'b' or 'c'
+    int chapter;  // the value of store.current_chapter (300: the bonus chapter)
+    int frame;    // the choice frame, store.current_frame at the press
+    char answer;  // 'a', 'b' or 'c'
     std::string caption;
-    std::vector<FieldChange> changes;  // applied in order
-    std::optional<int> code;           // written into store.temp_choice first
-    std::optional<std::string> notice; // then shown as a notification
-    bool follower_gain = false;        // then gain_random_followers
-    bool from_timer = false;           // the choice frame stands in the timer handler
+    std::vector<FieldChange> changes;   // applied in order
+    std::optional<int> code;            // written into store.temp_choice first
+    std::optional<std::string> notice;  // then shown as a notification
+    bool follower_gain = false;         // then gain_random_followers
+    bool from_timer = false;            // the choice frame stands in the timer handler
     // Set on rows that apply only while store.temp_choice holds this code
     // (one answer chooses its effects by the current code).
     std::optional<int> when_code = std::nullopt;

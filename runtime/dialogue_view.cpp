@@ -46,8 +46,12 @@ const Speaker* find_speaker(std::string_view key) {
     return nullptr;
 }
 
-int speaker_count() { return static_cast<int>(std::size(kSpeakers)); }
-const Speaker& speaker_at(int index) { return kSpeakers[index]; }
+int speaker_count() {
+    return static_cast<int>(std::size(kSpeakers));
+}
+const Speaker& speaker_at(int index) {
+    return kSpeakers[index];
+}
 
 void draw_dialogue(Engine& engine, const ChapterObject& chapter, DrawList& list) {
     if (chapter.dialogue.empty()) return;

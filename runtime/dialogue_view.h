@@ -15,8 +15,8 @@ class ChapterObject;
 struct Speaker {
     const char* key;
     const char* sprite;
-    bool left;            // the player's side, at (136, 336); others at (664, 336)
-    const char* shown;    // nullptr: the player's own name
+    bool left;          // the player's side, at (136, 336); others at (664, 336)
+    const char* shown;  // nullptr: the player's own name
     Colour colour;
 };
 

@@ -23,7 +23,9 @@ void PlayerLookChoose::on_press(Engine& engine) {
     store(engine).player_look = sub_image;
 }
 
-void PlayerLookChoose::on_draw(Engine&, DrawList& list) { list.sprite(sprite, sub_image, x, y); }
+void PlayerLookChoose::on_draw(Engine&, DrawList& list) {
+    list.sprite(sprite, sub_image, x, y);
+}
 
 ButtonConfirmLook::ButtonConfirmLook() : Instance("button_confirm_look") {
     add_family(kChoiceFamily);

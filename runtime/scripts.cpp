@@ -1,16 +1,19 @@
 // Notices, follower gains, ads and the end of a chapter.
+#include "runtime/scripts.h"
+
 #include <cmath>
 
 #include "platform/engine.h"
 #include "platform/number_text.h"
 #include "runtime/dialogue_view.h"
 #include "runtime/notification.h"
-#include "runtime/scripts.h"
 #include "runtime/store.h"
 
 namespace bw {
 
-Notification::Notification() : Instance("notification") { depth = 100; }
+Notification::Notification() : Instance("notification") {
+    depth = 100;
+}
 
 void Notification::on_create(Engine&) {
     x = 300;
@@ -45,7 +48,9 @@ void gain_random_followers(Engine& engine) {
     show_notice(engine, "Gained Followers +" + number_text(gain));
 }
 
-void call_ads(Engine& engine) { engine.ads().show(); }
+void call_ads(Engine& engine) {
+    engine.ads().show();
+}
 
 void end_chapter(Engine& engine) {
     store(engine).current_chapter += 1;

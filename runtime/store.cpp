@@ -104,8 +104,12 @@ void Store::on_key(Engine& engine, std::string_view key) {
     }
 }
 
-Store& store(Engine& engine) { return *engine.find_as<Store>("store"); }
-const Store& store(const Engine& engine) { return *engine.find_as<Store>("store"); }
+Store& store(Engine& engine) {
+    return *engine.find_as<Store>("store");
+}
+const Store& store(const Engine& engine) {
+    return *engine.find_as<Store>("store");
+}
 
 NumberField number_field(std::string_view name) {
     for (const auto& f : kNumberFields)

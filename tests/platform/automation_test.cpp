@@ -1,13 +1,12 @@
 // The headless automation interface: commands, errors and the state line,
 // through the game binary as a player's script would drive it.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <stdlib.h>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "tests/support/automation_harness.h"
 
@@ -23,16 +22,20 @@ std::vector<nlohmann::json> state_lines(const std::string& out) {
     return lines;
 }
 
-std::string headless(const std::string& dir) { return "--headless --script - --save-dir '" + dir + "'"; }
+std::string headless(const std::string& dir) {
+    return "--headless --script - --save-dir '" + dir + "'";
+}
 
 TEST(Automation, StateLinesHoldEveryFieldAndCountSteps) {
     std::string out, err;
     std::string dir = test::fresh_dir();
-    ASSERT_EQ(test::run_binary(headless(dir), "# a comment\n\nstate\nstep 5\nstate\n", out, err), 0) << err;
+    ASSERT_EQ(test::run_binary(headless(dir), "# a comment\n\nstate\nstep 5\nstate\n", out, err), 0)
+        << err;
     auto lines = state_lines(out);
     ASSERT_EQ(lines.size(), 2u);
-    for (const char* key : {"step", "screen", "store", "chapter", "backdrop", "music", "music_loops", "sounds",
-                            "instances", "notifications", "prompt", "ads", "links", "master_gain"})
+    for (const char* key :
+         {"step", "screen", "store", "chapter", "backdrop", "music", "music_loops", "sounds",
+          "instances", "notifications", "prompt", "ads", "links", "master_gain"})
         EXPECT_TRUE(lines[0].contains(key)) << key;
     EXPECT_EQ(lines[1]["step"].get<int>() - lines[0]["step"].get<int>(), 5);
     EXPECT_EQ(lines[0]["store"]["player_name"], "Player");
@@ -58,7 +61,8 @@ TEST(Automation, BadLinesStopWithStatusTwoAndSayWhere) {
 
 TEST(Automation, EscapeEndsTheRunAfterThatStep) {
     std::string out, err;
-    EXPECT_EQ(test::run_binary(headless(test::fresh_dir()), "key escape\nstate\n", out, err), 0) << err;
+    EXPECT_EQ(test::run_binary(headless(test::fresh_dir()), "key escape\nstate\n", out, err), 0)
+        << err;
     EXPECT_TRUE(out.empty());
 }
 
@@ -66,11 +70,11 @@ TEST(Automation, ScriptFileAndScreenshot) {
     std::string dir = test::fresh_dir();
     std::string script = dir + "/play.txt";
     std::string png = dir + "/shot.png";
-    {
-        std::ofstream(script) << "step 3\nscreenshot " << png << "\n";
-    }
+    { std::ofstream(script) << "step 3\nscreenshot " << png << "\n"; }
     std::string out, err;
-    EXPECT_EQ(test::run_binary("--headless --script '" + script + "' --save-dir '" + dir + "'", "", out, err), 0)
+    EXPECT_EQ(test::run_binary("--headless --script '" + script + "' --save-dir '" + dir + "'", "",
+                               out, err),
+              0)
         << err;
     ASSERT_TRUE(std::filesystem::exists(png));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);

@@ -1,11 +1,12 @@
 // The engine rules every subsystem relies on: steps, screens, input order,
 // timers, removal, the prompt, ads, links and audio bookkeeping.
+#include "platform/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
 #include "platform/number_text.h"
 
 namespace bw {
@@ -28,9 +29,15 @@ struct Probe : Instance {
         log_.push_back(object() + ":press@" + std::to_string(e.steps()));
         if (on_press_hook) on_press_hook(e);
     }
-    void on_tap(Engine& e) override { log_.push_back(object() + ":tap@" + std::to_string(e.steps())); }
-    void on_timer(Engine& e) override { log_.push_back(object() + ":timer@" + std::to_string(e.steps())); }
-    void on_key(Engine&, std::string_view k) override { log_.push_back(object() + ":key:" + std::string(k)); }
+    void on_tap(Engine& e) override {
+        log_.push_back(object() + ":tap@" + std::to_string(e.steps()));
+    }
+    void on_timer(Engine& e) override {
+        log_.push_back(object() + ":timer@" + std::to_string(e.steps()));
+    }
+    void on_key(Engine&, std::string_view k) override {
+        log_.push_back(object() + ":key:" + std::string(k));
+    }
     std::function<void(Engine&)> on_press_hook;
     std::vector<std::string>& log_;
     bool pressable_;
@@ -69,15 +76,17 @@ struct EngineTest : ::testing::Test {
 TEST_F(EngineTest, PressGoesToTopmostThenTapReachesEveryoneInTheSameStep) {
     engine.queue_press(60, 10);  // both pressables overlap here; "high" has the larger depth
     engine.run_step();
-    EXPECT_EQ(log, (std::vector<std::string>{"high:press@1", "keeper:tap@1", "low:tap@1", "high:tap@1",
-                                              "watcher:tap@1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"high:press@1", "keeper:tap@1", "low:tap@1",
+                                             "high:tap@1", "watcher:tap@1"}));
     log.clear();
-    engine.queue_press(10, 10);  // only "low" is under this point
+    engine.queue_press(10, 10);    // only "low" is under this point
     engine.queue_press(500, 500);  // nothing: global tap only
     engine.run_step();
     EXPECT_EQ(log.front(), "low:press@2");
     EXPECT_EQ(std::count(log.begin(), log.end(), "watcher:tap@2"), 2);
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& l) { return l.find("press") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](auto& l) { return l.find("press") != std::string::npos; }),
+              1);
 }
 
 TEST_F(EngineTest, TimerSetToTenFiresOnceInTheTenthStepAfter) {
@@ -142,7 +151,8 @@ TEST_F(EngineTest, PromptHoldsStepsAndCancelReturnsTheDefault) {
     EXPECT_TRUE(log.empty());
     engine.queue_text("\x01Zoë\tthe\nGreat and also far too long a name");
     engine.run_step();
-    EXPECT_EQ(engine.prompt().text(), "PlayerZoëtheGreat and al");  // 24 characters, controls dropped
+    EXPECT_EQ(engine.prompt().text(),
+              "PlayerZoëtheGreat and al");  // 24 characters, controls dropped
     engine.queue_key("escape");
     engine.run_step();
     EXPECT_EQ(result, "Player");
@@ -199,14 +209,16 @@ TEST(NumberText, WholeNumbersPlainOthersWithTwoDecimals) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{37, "37"}, {-1, "-1"}, {0, "0"}, {3.5, "3.50"}, {3.53, "3.53"}, {3.999, "4.00"}, {100, "100"}};
+    } cases[] = {{37, "37"},     {-1, "-1"},      {0, "0"},    {3.5, "3.50"},
+                 {3.53, "3.53"}, {3.999, "4.00"}, {100, "100"}};
     for (const auto& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
 }
 
 TEST(TextLayout, HashBreaksLinesAndLongTextWraps) {
     Engine engine(test_options());
     Text& t = engine.text();
-    EXPECT_EQ(t.lines(kDefaultFont, "Short#line", 775), (std::vector<std::string>{"Short", "line"}));
+    EXPECT_EQ(t.lines(kDefaultFont, "Short#line", 775),
+              (std::vector<std::string>{"Short", "line"}));
     const std::string long_line(60, 'w');
     auto lines = t.lines(kDefaultFont, "Some words " + long_line + " and more", 200);
     ASSERT_GT(lines.size(), 2u);

@@ -281,14 +281,16 @@ TEST(SettingsFile, FileCutAtAnyByteKeepsEveryCompleteLine) {
         for (const auto& [key, value] : keys) {
             // A key whose whole line survived the cut reads exactly.
             const std::size_t at = text.find("\n" + key + "=");
-            const bool whole = at != std::string::npos && text.find('\n', at + 1) != std::string::npos;
+            const bool whole =
+                at != std::string::npos && text.find('\n', at + 1) != std::string::npos;
             if (whole) {
                 EXPECT_EQ(part.get_text("save1", key, "?"), value) << "cut " << cut << " " << key;
             } else if (at == std::string::npos) {
                 EXPECT_FALSE(part.has("save1", key)) << "cut " << cut;
             }
         }
-        EXPECT_EQ(part.has("other", "unit_id"), text.find("unit_id=") != std::string::npos) << "cut " << cut;
+        EXPECT_EQ(part.has("other", "unit_id"), text.find("unit_id=") != std::string::npos)
+            << "cut " << cut;
     }
 }
 

@@ -1,9 +1,10 @@
 // What the dialogue view puts into the draw list.
+#include "runtime/dialogue_view.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
 #include "runtime/chapter_object.h"
-#include "runtime/dialogue_view.h"
 #include "runtime/fonts.h"
 #include "runtime/store.h"
 #include "tests/support/automation_harness.h"
@@ -14,8 +15,11 @@ namespace {
 struct DrawTest : ::testing::Test {
     DrawTest() : chapter(make_chapter()) {}
     static const Chapter& make_chapter() {
-        static const Chapter c{.number = 2, .title = "  Moving In", .music = "bgm_menu",
-                               .tap = {at(0).say("story", "x")}, .screen = "draw_test"};
+        static const Chapter c{.number = 2,
+                               .title = "  Moving In",
+                               .music = "bgm_menu",
+                               .tap = {at(0).say("story", "x")},
+                               .screen = "draw_test"};
         return c;
     }
     std::vector<DrawItem> draw(const std::string& key, const std::string& line) {
@@ -71,9 +75,9 @@ TEST_F(DrawTest, SpeakerKeysCompareExactly) {
         std::size_t items;
         const char* shown;
         double x;
-    } cases[] = {{"Sophia", 5, "Sophia", 664}, {"langley", 5, "Professor Langley", 664},
-                 {"player_peter", 5, "Peter", 136}, {"sophia", 3, nullptr, 0}, {"story", 3, nullptr, 0},
-                 {"", 3, nullptr, 0}};
+    } cases[] = {{"Sophia", 5, "Sophia", 664},      {"langley", 5, "Professor Langley", 664},
+                 {"player_peter", 5, "Peter", 136}, {"sophia", 3, nullptr, 0},
+                 {"story", 3, nullptr, 0},          {"", 3, nullptr, 0}};
     for (const auto& c : cases) {
         auto items = draw(c.key, "A line.");
         ASSERT_EQ(items.size(), c.items) << c.key;

@@ -31,7 +31,8 @@ const Chapter& test_chapter() {
             },
         .timer =
             {
-                at(12).by_code("player", {"Thanks!", "Don't sneak up on me.", "Chris... cute name."}),
+                at(12).by_code("player",
+                               {"Thanks!", "Don't sneak up on me.", "Chris... cute name."}),
                 at(15).say("story", "A response with no entry behind it."),
             },
         .screen = "test_chapter",
@@ -157,7 +158,8 @@ TEST_F(ProtocolTest, APressWithNoEntryStillMovesTheStoryOn) {
 }
 
 TEST_F(ProtocolTest, EndFrameSavesShowsTheAdAndTheNextTapLeaves) {
-    game.run("tap\ntap\ntap\npress button_choice_c\nstep 10\ntap\ntap\npress button_choice_a\nstep 10");
+    game.run(
+        "tap\ntap\ntap\npress button_choice_c\nstep 10\ntap\ntap\npress button_choice_a\nstep 10");
     game.run("tap");  // frame 16: the end frame
     auto st = s();
     EXPECT_EQ(st["store"]["current_frame"], 17);

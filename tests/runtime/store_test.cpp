@@ -1,4 +1,6 @@
 // `store`, its keys and the save file.
+#include "runtime/store.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "platform/engine.h"
 #include "platform/settings_file.h"
 #include "runtime/scripts.h"
-#include "runtime/store.h"
 #include "tests/support/automation_harness.h"
 
 namespace bw {
@@ -22,10 +23,11 @@ std::string slurp(const std::string& path) {
 }
 
 const char* const kSavedOrder[] = {
-    "player_name", "player_look", "dating", "followers", "fitness", "brains", "popularity", "gpa",
-    "current_chapter", "sophia_friend", "sophia_love", "chris_friend", "chris_love", "chandra_friend",
-    "chandra_love", "isaac_friend", "isaac_love", "alyssa_friend", "alyssa_love", "anna_friend",
-    "anna_love", "lily_friend", "lily_love", "jacob_friend", "jacob_love"};
+    "player_name",  "player_look",  "dating",        "followers",       "fitness",
+    "brains",       "popularity",   "gpa",           "current_chapter", "sophia_friend",
+    "sophia_love",  "chris_friend", "chris_love",    "chandra_friend",  "chandra_love",
+    "isaac_friend", "isaac_love",   "alyssa_friend", "alyssa_love",     "anna_friend",
+    "anna_love",    "lily_friend",  "lily_love",     "jacob_friend",    "jacob_love"};
 
 TEST(Store, StartsWithItsStartValuesAndInitialisesTheAdService) {
     test::GameDriver game;
@@ -73,16 +75,17 @@ TEST(Store, AnyNameSurvivesSaveAndLoad) {
 
 TEST(Store, LoadKeepsFieldsWhoseKeysAreMissingOrNotNumbers) {
     test::GameDriver game;
-    std::ofstream(game.save_file()) << "[save1]\nplayer_name=Alex\ngpa=3.75\nbrains=lots\nfollowers=nan\n"
-                                       "popularity=inf\ncurrent_chapter=7\nsophia_love=-2\n";
+    std::ofstream(game.save_file())
+        << "[save1]\nplayer_name=Alex\ngpa=3.75\nbrains=lots\nfollowers=nan\n"
+           "popularity=inf\ncurrent_chapter=7\nsophia_love=-2\n";
     Store& s = store(game.engine());
     s.brains = 4;
     load_game(game.engine());
     EXPECT_EQ(s.player_name, "Alex");
     EXPECT_EQ(s.gpa, 3.75);
-    EXPECT_EQ(s.brains, 4);         // not a number: kept
-    EXPECT_EQ(s.followers, 37);     // not finite: kept
-    EXPECT_EQ(s.popularity, 1);     // not finite: kept
+    EXPECT_EQ(s.brains, 4);      // not a number: kept
+    EXPECT_EQ(s.followers, 37);  // not finite: kept
+    EXPECT_EQ(s.popularity, 1);  // not finite: kept
     EXPECT_EQ(s.current_chapter, 7);
     EXPECT_EQ(s.sophia_love, -2);
     EXPECT_EQ(s.dating, "Single");  // missing: kept
@@ -128,7 +131,9 @@ TEST(Store, ResetGivesSavedFieldsTheirNewGameValuesButKeepsDating) {
 TEST(StoreKeys, ChapterKeysSaveAtOnceWithoutBounds) {
     test::GameDriver game;
     game.run("key z");
-    auto save = [&] { return SettingsFile::load(game.save_file()).get_number("save1", "current_chapter", -99); };
+    auto save = [&] {
+        return SettingsFile::load(game.save_file()).get_number("save1", "current_chapter", -99);
+    };
     EXPECT_EQ(save(), 0);
     store(game.engine()).current_chapter = 44;
     game.run("key x");

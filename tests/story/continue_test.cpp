@@ -1,8 +1,7 @@
 // Continue opens every saved chapter at its card, whatever the last game left
 // behind in the fields that are not saved.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "platform/settings_file.h"
 #include "runtime/store.h"

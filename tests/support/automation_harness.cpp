@@ -1,6 +1,8 @@
 #include "tests/support/automation_harness.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -8,8 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/game.h"
 #include "platform/automation.h"
@@ -45,8 +45,12 @@ GameDriver::GameDriver(DriverOptions options)
 
 GameDriver::~GameDriver() = default;
 
-Engine& GameDriver::engine() { return *engine_; }
-bool GameDriver::ended() const { return engine_->ended(); }
+Engine& GameDriver::engine() {
+    return *engine_;
+}
+bool GameDriver::ended() const {
+    return engine_->ended();
+}
 
 std::string GameDriver::try_run(const std::string& script) {
     std::istringstream in(script);
@@ -67,7 +71,9 @@ bool GameDriver::run(const std::string& script) {
     return error.empty();
 }
 
-nlohmann::json GameDriver::state() { return automation_->state(); }
+nlohmann::json GameDriver::state() {
+    return automation_->state();
+}
 
 void GameDriver::open_screen(const std::string& name) {
     engine_->goto_screen(name);
@@ -80,9 +86,12 @@ bool GameDriver::tap_until_screen(const std::string& screen, int max_taps) {
         while (engine_->ads().covering()) engine_->run_step();
         if (engine_->prompt().is_open()) engine_->prompt().ok();
         // Answer with the first button, so the story moves on.
-        if (Instance* b = engine_->find("button_confirm_look")) engine_->queue_press_on(*b);
-        else if (Instance* a = engine_->find("button_choice_a")) engine_->queue_press_on(*a);
-        else engine_->queue_tap();
+        if (Instance* b = engine_->find("button_confirm_look"))
+            engine_->queue_press_on(*b);
+        else if (Instance* a = engine_->find("button_choice_a"))
+            engine_->queue_press_on(*a);
+        else
+            engine_->queue_tap();
         engine_->run_step();
         // Give a response timer the chance to run before the next tap.
         for (int k = 0; k < 10; ++k) engine_->run_step();
@@ -104,12 +113,14 @@ bool GameDriver::tap_until_frame(int frame, int max_taps) {
     return false;
 }
 
-int run_binary(const std::string& args, const std::string& script, std::string& out, std::string& err) {
+int run_binary(const std::string& args, const std::string& script, std::string& out,
+               std::string& err) {
     std::string dir = fresh_dir();
-    std::string in_path = dir + "/script.txt", out_path = dir + "/out.txt", err_path = dir + "/err.txt";
+    std::string in_path = dir + "/script.txt", out_path = dir + "/out.txt",
+                err_path = dir + "/err.txt";
     std::ofstream(in_path) << script;
-    std::string cmd = std::string("'") + BRINDLEWOOD_BINARY + "' " + args + " < '" + in_path + "' > '" +
-                      out_path + "' 2> '" + err_path + "'";
+    std::string cmd = std::string("'") + BRINDLEWOOD_BINARY + "' " + args + " < '" + in_path +
+                      "' > '" + out_path + "' 2> '" + err_path + "'";
     int status = std::system(cmd.c_str());
     auto slurp = [](const std::string& p) {
         std::ifstream f(p);

@@ -8,14 +8,13 @@
 //   game.tap_until_screen("myroom_chapter_03");
 #include <cstdint>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace bw {
 class Engine;
 class Automation;
-}
+}  // namespace bw
 
 namespace bw::test {
 
@@ -24,8 +23,8 @@ std::string fresh_dir();
 
 struct DriverOptions {
     std::string save_dir = {};  // empty: a fresh folder
-    std::uint64_t seed = 0;  // 0: the game's default seed
-    int ad_steps = -1;       // -1: the shipped setting
+    std::uint64_t seed = 0;     // 0: the game's default seed
+    int ad_steps = -1;          // -1: the shipped setting
 };
 
 class GameDriver {
