@@ -24,7 +24,8 @@ const Chapter& bench_chapter() {
                 at(0).backdrop(6).say(
                     "Chris",
                     "Sorry, I didn't mean to sneak up on you. I think your friend dropped this."),
-                at(1).choice("story", "How do you respond to him?", {"Friendly", "Rude", "Flirt"}),
+                at(1).choice("Chris", "So... are you going to say something?",
+                             {"Friendly", "Rude", "Flirt"}),
             },
         .screen = "bench_chapter",
     };
@@ -44,7 +45,6 @@ std::unique_ptr<Engine> busy_screen() {
     engine->run_step();
     engine->queue_tap();
     engine->run_step();
-    running_chapter(*engine)->character = "Chris";
     engine->queue_tap();  // the choice: three buttons
     engine->run_step();
     store(*engine).notification_message = "Chris Friend +1";
@@ -55,6 +55,8 @@ std::unique_ptr<Engine> busy_screen() {
 void BM_EngineStep(benchmark::State& state) {
     auto engine = busy_screen();
     for (auto _ : state) {
+        // A notice lives 300 steps; keep one on the screen.
+        if (!engine->find("notification")) engine->create<Notification>();
         engine->run_step();
         benchmark::DoNotOptimize(engine->frame().items().data());
     }

@@ -65,20 +65,12 @@ public:
     FontId font() const { return state_->font; }
     double alpha() const { return state_->alpha; }
 
-    void backdrop(int number) { items_.push_back(DrawBackdrop{number}); }
+    void backdrop(int number);
     void sprite(std::string name, int sub_image, double x, double y, double xscale = 1,
-                double yscale = 1) {
-        items_.push_back(
-            DrawSprite{std::move(name), sub_image, x, y, state_->alpha, xscale, yscale});
-    }
-    void round_rect(double x1, double y1, double x2, double y2, Colour c, bool outline) {
-        items_.push_back(DrawRoundRect{x1, y1, x2, y2, c, state_->alpha, outline});
-    }
+                double yscale = 1);
+    void round_rect(double x1, double y1, double x2, double y2, Colour c, bool outline);
     // Text in the current font at the current alpha.
-    void text(double x, double y, std::string s, Corners colours, int wrap = -1, int sep = -1) {
-        items_.push_back(
-            DrawText{state_->font, std::move(s), x, y, wrap, sep, colours, state_->alpha});
-    }
+    void text(double x, double y, std::string s, Corners colours, int wrap = -1, int sep = -1);
 
     const std::vector<DrawItem>& items() const { return items_; }
     void clear() { items_.clear(); }
