@@ -89,7 +89,10 @@ SDL_Texture* Rasteriser::backdrop_texture(int number) {
         surface =
             make_backdrop_surface(number, engine_.assets().backdrop_place(number),
                                   static_cast<TTF_Font*>(engine_.text().native(kDefaultFont)));
-    return backdrops_[number] = texture_from(renderer_, surface);
+    SDL_Texture* t = texture_from(renderer_, surface);
+    // Backdrops cover the whole screen: a plain copy is much cheaper than blending.
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    return backdrops_[number] = t;
 }
 
 void Rasteriser::item(const DrawBackdrop& b) {
