@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "runtime/answer_buttons.h"
+#include "runtime/backdrops.h"
 #include "runtime/dialogue_view.h"
 #include "runtime/look_chooser.h"
 #include "runtime/scripts.h"
@@ -10,8 +11,6 @@
 namespace bw {
 
 namespace {
-
-constexpr int kEndBackdrop = 24;
 
 const Line* pick_line(const Block& block, const Store& s) {
     for (const Line& l : block.lines)
@@ -88,7 +87,7 @@ void ChapterObject::run_block(Engine& engine, const Block& block) {
         case BlockKind::end:
             s.current_frame += 1;
             character = "story";
-            engine.set_backdrop(kEndBackdrop);
+            engine.set_backdrop(kEndOfChapterBackdrop);
             dialogue.clear();
             end_chapter(engine);
             return;
