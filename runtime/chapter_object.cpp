@@ -82,6 +82,7 @@ void ChapterObject::run_block(Engine& engine, const Block& block) {
     ChapterEnv env{engine, s, *this};
     switch (block.kind) {
         case BlockKind::leave:
+            for (const Action& a : block.actions) a(env);
             engine.goto_screen(block.screen);
             return;
         case BlockKind::end:
