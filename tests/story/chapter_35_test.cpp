@@ -14,10 +14,6 @@ const std::string kTitle = " Daydreams";
 const std::string kMusic = "bgm_calm_night";
 constexpr int kEnd = 51;
 
-std::string line_at(const Walk& w, int frame) {
-    return w.at(frame)["chapter"]["dialogue"];
-}
-
 // The store without the story frame, the answer code, the captions and the notice.
 nlohmann::json kept_fields(nlohmann::json store) {
     for (const char* k : {"current_frame", "temp_choice", "choice_a", "choice_b", "choice_c",

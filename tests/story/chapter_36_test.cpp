@@ -14,22 +14,6 @@ const std::string kTitle = "Hearts Ablaze";
 const std::string kMusic = "bgm_possible";
 constexpr int kEnd = 68;
 
-std::string line_at(const Walk& w, int frame) {
-    return w.at(frame)["chapter"]["dialogue"];
-}
-
-// Taps on to `frame`, answering the choices on the way with `answers`.
-void reach(GameDriver& g, int frame, const std::string& answers = "") {
-    std::size_t next = 0;
-    for (int guard = 0; guard < 400 && current_frame(g.state()) != frame; ++guard) {
-        if (has_instance(g.state(), "button_choice_a") && next < answers.size())
-            g.run(std::string("press button_choice_") + answers[next++] + "\nstep 10");
-        else
-            g.run("tap");
-    }
-    ASSERT_EQ(current_frame(g.state()), frame);
-}
-
 struct Path {
     std::string answers;  // the drink at 16, then Jacob at 61
     double jacob_friend, jacob_love;

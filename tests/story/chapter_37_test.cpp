@@ -14,10 +14,6 @@ const std::string kTitle = "  The Wreck";
 const std::string kMusic = "bgm_calm_night";
 constexpr int kEnd = 63;
 
-std::string line_at(const Walk& w, int frame) {
-    return w.at(frame)["chapter"]["dialogue"];
-}
-
 struct Path {
     char answer;
     double brains, popularity;  // after the answer, from 4 and 3

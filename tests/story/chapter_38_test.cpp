@@ -15,22 +15,6 @@ const std::string kTitle = "  Mourning";
 const std::string kMusic = "bgm_calm_night";
 constexpr int kEnd = 80;
 
-std::string line_at(const Walk& w, int frame) {
-    return w.at(frame)["chapter"]["dialogue"];
-}
-
-// Taps on to `frame`, answering the choices on the way with `answers`.
-void reach(GameDriver& g, int frame, const std::string& answers = "") {
-    std::size_t next = 0;
-    for (int guard = 0; guard < 400 && current_frame(g.state()) != frame; ++guard) {
-        if (has_instance(g.state(), "button_choice_a") && next < answers.size())
-            g.run(std::string("press button_choice_") + answers[next++] + "\nstep 10");
-        else
-            g.run("tap");
-    }
-    ASSERT_EQ(current_frame(g.state()), frame);
-}
-
 // The speakers of frames 23 to 32: Chris's app, or Alyssa and Lily.
 const std::vector<std::string> kVersionSpeakers[] = {
     {"Chris", "player", "Chris", "player", "Chris", "player", "Chris", "player", "Chris", "story"},

@@ -15,10 +15,6 @@ const std::string kTitle = "  Persistence";
 const std::string kMusic = "bgm_drama";
 constexpr int kEnd = 81;
 
-std::string line_at(const Walk& w, int frame) {
-    return w.at(frame)["chapter"]["dialogue"];
-}
-
 // The speakers of frames 24 to 28: the hug, or the kiss.
 const std::vector<std::string> kVersionSpeakers[] = {
     {"story", "Sophia", "player", "player", "story"},

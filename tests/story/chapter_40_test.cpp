@@ -15,10 +15,6 @@ const std::string kTitle = "Why so serious";
 const std::string kMusic = "bgm_possible";
 constexpr int kEnd = 42;
 
-std::string line_at(const Walk& w, int frame) {
-    return w.at(frame)["chapter"]["dialogue"];
-}
-
 struct Path {
     std::string answers;  // the post at 2, the subject at 30
     double brains;        // from 2

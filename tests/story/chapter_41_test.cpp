@@ -20,25 +20,9 @@ const std::string kTitle = "    Finals";
 const std::string kMusic = "bgm_drama";
 constexpr int kEnd = 68;
 
-std::string line_at(const Walk& w, int frame) {
-    return w.at(frame)["chapter"]["dialogue"];
-}
-
 bool ends_with(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() &&
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Taps on to `frame`, answering the choices on the way with `answers`.
-void reach(GameDriver& g, int frame, const std::string& answers = "a") {
-    std::size_t next = 0;
-    for (int guard = 0; guard < 400 && current_frame(g.state()) != frame; ++guard) {
-        if (has_instance(g.state(), "button_choice_a") && next < answers.size())
-            g.run(std::string("press button_choice_") + answers[next++] + "\nstep 10");
-        else
-            g.run("tap");
-    }
-    ASSERT_EQ(current_frame(g.state()), frame);
 }
 
 class Chapter41Paths : public ::testing::TestWithParam<char> {};
@@ -135,7 +119,7 @@ Sitting sit(double brains, double gpa, std::optional<double> score = std::nullop
             std::uint64_t seed = 0) {
     GameDriver g({.seed = seed});
     g.open_screen("myroom_chapter_41");
-    reach(g, 41);
+    reach(g, 41, "a");
     store(g.engine()).brains = brains;
     store(g.engine()).gpa = gpa;
     g.run("tap");

@@ -14,10 +14,6 @@ const std::string kTitle = "   Timeless";
 const std::string kMusic = "bgm_calm_night";
 constexpr int kEnd = 43;
 
-std::string line_at(const Walk& w, int frame) {
-    return w.at(frame)["chapter"]["dialogue"];
-}
-
 class Chapter42Paths : public ::testing::TestWithParam<char> {};
 
 TEST_P(Chapter42Paths, PlaysFromTheCardToChapter43) {

@@ -15,10 +15,6 @@ const std::string kTitle = " Let's Party";
 const std::string kMusic = "bgm_possible";
 constexpr int kEnd = 58;
 
-std::string line_at(const Walk& w, int frame) {
-    return w.at(frame)["chapter"]["dialogue"];
-}
-
 struct Path {
     char answer;
     int party_backdrop;

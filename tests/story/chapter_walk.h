@@ -168,6 +168,23 @@ inline void open_chapter(GameDriver& g, const Chapter& chapter, const std::strin
 
 // The end frame: the empty line over backdrop 24, the save naming the next
 // chapter and the ad.
+// The line a frame's block showed.
+inline std::string line_at(const Walk& w, int frame) {
+    return w.at(frame)["chapter"]["dialogue"];
+}
+
+// Taps on to `frame`, answering the choices on the way with `answers`.
+inline void reach(GameDriver& g, int frame, const std::string& answers = "") {
+    std::size_t next = 0;
+    for (int guard = 0; guard < 400 && current_frame(g.state()) != frame; ++guard) {
+        if (has_instance(g.state(), "button_choice_a") && next < answers.size())
+            g.run(std::string("press button_choice_") + answers[next++] + "\nstep 10");
+        else
+            g.run("tap");
+    }
+    ASSERT_EQ(current_frame(g.state()), frame);
+}
+
 inline void expect_end_frame(const Walk& w, const GameDriver& g, int end, int next_chapter) {
     SCOPED_TRACE("end frame " + std::to_string(end));
     const nlohmann::json& st = w.at(end);
