@@ -15,10 +15,6 @@ const std::string kTitle = "Back to School";
 const std::string kMusic = "bgm_possible";
 constexpr int kEnd = 57;
 
-bool has(const nlohmann::json& state, const std::string& part) {
-    return state["chapter"]["dialogue"].get<std::string>().find(part) != std::string::npos;
-}
-
 // Taps on until `frame`, answering the choices on the way in order.
 void play_to(GameDriver& g, int frame, const std::string& answers) {
     std::size_t next = 0;
@@ -31,12 +27,6 @@ void play_to(GameDriver& g, int frame, const std::string& answers) {
         }
     }
     ASSERT_EQ(current_frame(g.state()), frame);
-}
-
-std::vector<std::string> speakers(const Walk& w, int from, int to) {
-    std::vector<std::string> keys;
-    for (int f = from; f <= to; ++f) keys.push_back(w.at(f)["chapter"]["character"]);
-    return keys;
 }
 
 // One play: the answers at frames 27, 34, 41 and 47, and sophia_love from before.

@@ -15,16 +15,6 @@ const std::string kTitle = "The Big Game";
 const std::string kMusic = "bgm_possible";
 constexpr int kEnd = 76;
 
-bool has(const nlohmann::json& state, const std::string& part) {
-    return state["chapter"]["dialogue"].get<std::string>().find(part) != std::string::npos;
-}
-
-std::vector<std::string> speakers(const Walk& w, int from, int to) {
-    std::vector<std::string> keys;
-    for (int f = from; f <= to; ++f) keys.push_back(w.at(f)["chapter"]["character"]);
-    return keys;
-}
-
 // The post (frame 3), the answer to Alyssa (frame 18) and chris_love from before.
 struct Path {
     std::string answers;

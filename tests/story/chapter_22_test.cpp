@@ -15,12 +15,6 @@ const std::string kTitle = "Secrets Revealed";
 const std::string kMusic = "bgm_drama";
 constexpr int kEnd = 60;
 
-std::vector<std::string> speakers(const Walk& w, int from, int to) {
-    std::vector<std::string> keys;
-    for (int f = from; f <= to; ++f) keys.push_back(w.at(f)["chapter"]["character"]);
-    return keys;
-}
-
 int gain_at(const Walk& w, int frame) {
     return w.at(frame)["store"]["followers"].get<int>() -
            w.at(frame - 1)["store"]["followers"].get<int>();

@@ -15,12 +15,6 @@ const std::string kTitle = "  Bookworms";
 const std::string kMusic = "bgm_possible";
 constexpr int kEnd = 59;
 
-std::vector<std::string> speakers(const Walk& w, int from, int to) {
-    std::vector<std::string> keys;
-    for (int f = from; f <= to; ++f) keys.push_back(w.at(f)["chapter"]["character"]);
-    return keys;
-}
-
 // The post (frame 4), the way to distract Anna (frame 25) and the subject (frame 55).
 struct Path {
     std::string answers;

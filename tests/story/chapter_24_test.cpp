@@ -21,16 +21,6 @@ const std::string kTitle = "  Shameless";
 const std::string kMusic = "bgm_calm_night";
 constexpr int kEnd = 70;
 
-bool has(const nlohmann::json& state, const std::string& part) {
-    return state["chapter"]["dialogue"].get<std::string>().find(part) != std::string::npos;
-}
-
-std::vector<std::string> speakers(const Walk& w, int from, int to) {
-    std::vector<std::string> keys;
-    for (int f = from; f <= to; ++f) keys.push_back(w.at(f)["chapter"]["character"]);
-    return keys;
-}
-
 // The quiz's grade step: each test on its own, then the cap at 4.
 double graded(double score, double gpa) {
     if (score > 94) gpa += 0.03;

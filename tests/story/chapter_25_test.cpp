@@ -15,14 +15,6 @@ const std::string kTitle = "Boiling Point";
 const std::string kMusic = "bgm_calm_night";
 constexpr int kEnd = 79;
 
-// The store without the story frame, the answer code and the captions.
-nlohmann::json fields(const nlohmann::json& st) {
-    nlohmann::json s = st["store"];
-    for (const char* k : {"current_frame", "temp_choice", "choice_a", "choice_b", "choice_c"})
-        s.erase(k);
-    return s;
-}
-
 TEST(Chapter25, ResponseShowsTenStepsAfterThePressWhateverIsTapped) {
     GameDriver g;
     open_chapter(g, chapter_25(), kTitle, kMusic);

@@ -24,14 +24,6 @@ bool has(const nlohmann::json& st, const std::string& part) {
     return st["chapter"]["dialogue"].get<std::string>().find(part) != std::string::npos;
 }
 
-// The store without the story frame, the answer code and the captions.
-nlohmann::json fields(const nlohmann::json& st) {
-    nlohmann::json s = st["store"];
-    for (const char* k : {"current_frame", "temp_choice", "choice_a", "choice_b", "choice_c"})
-        s.erase(k);
-    return s;
-}
-
 // Plays to the quiz, answering the post with `answer` and tapping during its wait.
 void play_to_quiz(GameDriver& g, char answer) {
     ASSERT_TRUE(g.tap_until_frame(12));

@@ -15,14 +15,6 @@ const std::string kTitle = "    Taken";
 const std::string kMusic = "bgm_calm_night";
 constexpr int kEnd = 85;
 
-// The store without the story frame, the answer code and the captions.
-nlohmann::json fields(const nlohmann::json& st) {
-    nlohmann::json s = st["store"];
-    for (const char* k : {"current_frame", "temp_choice", "choice_a", "choice_b", "choice_c"})
-        s.erase(k);
-    return s;
-}
-
 bool has(const nlohmann::json& st, const std::string& part) {
     return st["chapter"]["dialogue"].get<std::string>().find(part) != std::string::npos;
 }

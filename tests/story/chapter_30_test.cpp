@@ -16,14 +16,6 @@ const std::string kTitle = "  Deliverance";
 const std::string kMusic = "bgm_calm_night";
 constexpr int kEnd = 80;
 
-// The store without the story frame, the answer code and the captions.
-nlohmann::json fields(const nlohmann::json& st) {
-    nlohmann::json s = st["store"];
-    for (const char* k : {"current_frame", "temp_choice", "choice_a", "choice_b", "choice_c"})
-        s.erase(k);
-    return s;
-}
-
 TEST(Chapter30, AnswerShowsNothingNewUntilTheTimerRunsOut) {
     GameDriver g;
     open_chapter(g, chapter_30(), kTitle, kMusic);

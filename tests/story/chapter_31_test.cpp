@@ -14,14 +14,6 @@ const std::string kTitle = " Rainy Days";
 const std::string kMusic = "bgm_calm_night";
 constexpr int kEnd = 62;
 
-// The store without the story frame, the answer code and the captions.
-nlohmann::json fields(const nlohmann::json& st) {
-    nlohmann::json s = st["store"];
-    for (const char* k : {"current_frame", "temp_choice", "choice_a", "choice_b", "choice_c"})
-        s.erase(k);
-    return s;
-}
-
 class Chapter31Answers : public ::testing::TestWithParam<char> {};
 
 // No timer handler here: the press's own tap shows the reply at once.

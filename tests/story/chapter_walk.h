@@ -168,6 +168,26 @@ inline void open_chapter(GameDriver& g, const Chapter& chapter, const std::strin
 
 // The end frame: the empty line over backdrop 24, the save naming the next
 // chapter and the ad.
+// The speaker keys of frames from..to, in order.
+inline std::vector<std::string> speakers(const Walk& w, int from, int to) {
+    std::vector<std::string> keys;
+    for (int f = from; f <= to; ++f) keys.push_back(w.at(f)["chapter"]["character"]);
+    return keys;
+}
+
+// The store without the story frame, the answer code and the captions.
+inline nlohmann::json fields(const nlohmann::json& st) {
+    nlohmann::json s = st["store"];
+    for (const char* k : {"current_frame", "temp_choice", "choice_a", "choice_b", "choice_c"})
+        s.erase(k);
+    return s;
+}
+
+// Whether the line on the screen holds `part`.
+inline bool has(const nlohmann::json& state, const std::string& part) {
+    return state["chapter"]["dialogue"].get<std::string>().find(part) != std::string::npos;
+}
+
 // The line a frame's block showed.
 inline std::string line_at(const Walk& w, int frame) {
     return w.at(frame)["chapter"]["dialogue"];
