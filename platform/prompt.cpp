@@ -26,11 +26,20 @@ void Prompt::open(std::string caption, std::string default_text, Done done) {
     caption_ = std::move(caption);
     default_ = std::move(default_text);
     text_.clear();
-    type(default_);
+    append(default_);
+    selected_ = !text_.empty();
     done_ = std::move(done);
 }
 
 void Prompt::type(std::string_view utf8) {
+    if (selected_) {
+        text_.clear();
+        selected_ = false;
+    }
+    append(utf8);
+}
+
+void Prompt::append(std::string_view utf8) {
     std::size_t chars = count_chars(text_);
     for (std::size_t i = 0; i < utf8.size() && chars < kPromptMaxChars;) {
         auto c = static_cast<unsigned char>(utf8[i]);
@@ -51,6 +60,10 @@ void Prompt::type(std::string_view utf8) {
 }
 
 void Prompt::backspace() {
+    if (selected_) {
+        text_.clear();
+        selected_ = false;
+    }
     if (text_.empty()) return;
     std::size_t i = text_.size() - 1;
     while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;

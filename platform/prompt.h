@@ -21,13 +21,16 @@ public:
     const std::string& text() const { return text_; }
 
     // Editing: typed text is appended, control characters dropped, and the
-    // whole kept to kPromptMaxChars characters.
+    // whole kept to kPromptMaxChars characters. The default text starts out
+    // selected: the first key typed replaces it, Backspace clears it.
     void type(std::string_view utf8);
     void backspace();
     void set_text(std::string_view utf8) {
         text_.clear();
+        selected_ = false;
         type(utf8);
     }
+    bool selected() const { return selected_; }
     void ok();
     void cancel();
 
@@ -39,7 +42,9 @@ public:
 
 private:
     void close(const std::string& result);
+    void append(std::string_view utf8);
     bool open_ = false;
+    bool selected_ = false;
     std::string caption_, default_, text_;
     Done done_;
 };

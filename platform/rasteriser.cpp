@@ -205,6 +205,12 @@ void Rasteriser::overlays() {
         text_quad(kDefaultFont, p.caption(), b.x + 20, b.y + 24, static_cast<int>(b.w - 40), 22,
                   white, 1);
         item(DrawRoundRect{f.x, f.y, f.x + f.w, f.y + f.h, rgb(0xFFFFFF), 1, false});
+        if (p.selected()) {
+            // The default text is selected: typing replaces it.
+            double w = engine_.text().width(kDefaultFont, p.text());
+            item(DrawRoundRect{f.x + 6, f.y + 9, f.x + 14 + w, f.y + f.h - 9, rgb(0x9CC3FF), 1,
+                               false});
+        }
         text_quad(kDefaultFont, p.text() + "|", f.x + 10, f.y + 12, -1, -1,
                   all_corners(rgb(0x000000)), 1);
         for (auto [r, label] :

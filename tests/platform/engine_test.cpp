@@ -151,12 +151,29 @@ TEST_F(EngineTest, PromptHoldsStepsAndCancelReturnsTheDefault) {
     EXPECT_TRUE(log.empty());
     engine.queue_text("\x01Zoë\tthe\nGreat and also far too long a name");
     engine.run_step();
-    EXPECT_EQ(engine.prompt().text(),
-              "PlayerZoëtheGreat and al");  // 24 characters, controls dropped
+    // The selected default gives way to what is typed: 24 characters, controls dropped.
+    EXPECT_EQ(engine.prompt().text(), "ZoëtheGreat and also far");
     engine.queue_key("escape");
     engine.run_step();
     EXPECT_EQ(result, "Player");
     EXPECT_FALSE(engine.prompt().is_open());
+}
+
+TEST_F(EngineTest, PromptDefaultIsReplacedByTypingOrClearedByBackspace) {
+    std::string result;
+    engine.prompt().open("Enter your name.", "Player", [&](const std::string& s) { result = s; });
+    EXPECT_TRUE(engine.prompt().selected());
+    engine.queue_key("backspace");
+    engine.queue_text("Al");
+    engine.queue_key("backspace");
+    engine.queue_text("ex");
+    engine.queue_key("return");
+    engine.run_step();
+    EXPECT_EQ(result, "Aex");
+    engine.prompt().open("Enter your name.", "", [&](const std::string& s) { result = s; });
+    EXPECT_FALSE(engine.prompt().selected());
+    engine.prompt().ok();
+    EXPECT_EQ(result, "");
 }
 
 TEST_F(EngineTest, AnAdCardSwallowsPressesWhileTheGameGoesOn) {
