@@ -1,0 +1,75 @@
+// Notices and follower gains.
+#include "runtime/notification.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/engine.h"
+#include "runtime/scripts.h"
+#include "runtime/store.h"
+#include "tests/support/automation_harness.h"
+
+namespace bw {
+namespace {
+
+TEST(Notification, RisesFromItsFixedPointFadesAndGoesInItsThreeHundredthStep) {
+    test::GameDriver game;
+    game.open_screen("myroom_credits");  // a screen that stays put
+    Engine& e = game.engine();
+    auto& n = e.create<Notification>();
+    n.x = 370;  // wherever it was made, it moves to (300, 500)
+    n.y = 280;
+    n.on_create(e);
+    EXPECT_EQ(n.x, 300);
+    EXPECT_EQ(n.y, 500);
+    for (int i = 0; i < 100; ++i) e.run_step();
+    EXPECT_EQ(n.y, 400);
+    EXPECT_EQ(n.alpha, 1);
+    for (int i = 0; i < 199; ++i) e.run_step();
+    EXPECT_EQ(e.count("notification"), 1);
+    e.run_step();  // the 300th step
+    EXPECT_EQ(e.count("notification"), 0);
+}
+
+TEST(Notification, EveryLiveNoticeShowsTheLatestMessage) {
+    test::GameDriver game;
+    Engine& e = game.engine();
+    show_notice(e, "Chris Friend -1");
+    for (int i = 0; i < 50; ++i) e.run_step();
+    show_notice(e, "Popularity +2");
+    e.run_step();
+    int shown = 0;
+    for (const DrawItem& item : e.frame().items())
+        if (auto* t = std::get_if<DrawText>(&item)) {
+            EXPECT_EQ(t->text, "Popularity +2");
+            ++shown;
+        }
+    EXPECT_EQ(shown, 4);  // two notices, each a shadow and a text
+}
+
+TEST(FollowerGain, AddsPopularityPlusOneToFiveWithTheEndsHalfAsLikely) {
+    test::GameDriver game;
+    Engine& e = game.engine();
+    Store& s = store(e);
+    std::map<int, int> counts;
+    const int draws = 16000;
+    for (int i = 0; i < draws; ++i) {
+        s.popularity = i % 2 ? 1 : 26;
+        const double before = s.followers;
+        gain_random_followers(e);
+        const int gain = static_cast<int>(s.followers - before);
+        EXPECT_EQ(s.notification_message, "Gained Followers +" + std::to_string(gain));
+        ++counts[gain - static_cast<int>(s.popularity)];
+    }
+    ASSERT_EQ(counts.size(), 5u);
+    EXPECT_EQ(counts.begin()->first, 1);
+    EXPECT_EQ(counts.rbegin()->first, 5);
+    for (int r = 1; r <= 5; ++r) {
+        const double expected = (r == 1 || r == 5 ? 0.125 : 0.25) * draws;
+        EXPECT_NEAR(counts[r], expected, expected * 0.1) << r;
+    }
+}
+
+}  // namespace
+}  // namespace bw
