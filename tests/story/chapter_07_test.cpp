@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "runtime/store.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 const std::vector<std::string> kDateSpeakers = {"player", "Sophia", "player", "story",
                                                 "player", "story",  "Chris",  "story",
@@ -44,7 +42,7 @@ TEST_P(Chapter07, PlaysTheEveningTheAnswerChose) {
     g.open_screen("myroom_chapter_07");
     bw::store(g.engine()).sophia_friend = e.sophia_friend;
     bw::store(g.engine()).sophia_love = e.sophia_love;
-    const Walk w = walk(g, e.answer);
+    const Walk w = walk_chapter(g, e.answer);
 
     EXPECT_EQ(w.card["music"], "bgm_calm_night");
     EXPECT_EQ(w.card["chapter"]["chapter_number"], "Chapter 07");
@@ -70,7 +68,7 @@ TEST_P(Chapter07, PlaysTheEveningTheAnswerChose) {
 
     EXPECT_EQ(w.backdrop(26), 24);
     EXPECT_EQ(w.line(26), "");
-    EXPECT_EQ(w.next["screen"], "myroom_chapter_08");
+    EXPECT_EQ(w.left["screen"], "myroom_chapter_08");
     expect_saved(g, 8);
     EXPECT_EQ(SettingsFile::load(g.save_file()).get_number("save1", "sophia_friend", -99),
               e.sophia_friend_after);
@@ -123,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Evenings, Chapter07, ::testing::ValuesIn(kEvenings),
 TEST(Chapter07Date, FrameTenShowsItsOwnNotice) {
     GameDriver g;
     g.open_screen("myroom_chapter_07");
-    const Walk w = walk(g, "a");
+    const Walk w = walk_chapter(g, "a");
     EXPECT_EQ(w.presses[0]["store"]["chris_love"], 1);
     EXPECT_EQ(w.presses[0]["store"]["temp_choice"], 0);
     EXPECT_EQ(w.presses[0]["store"]["notification_message"], "Chris Love +1");
@@ -131,14 +129,14 @@ TEST(Chapter07Date, FrameTenShowsItsOwnNotice) {
     EXPECT_EQ(w.stat(10, "sophia_friend"), -1);
     EXPECT_EQ(w.at(10)["store"]["notification_message"], "Sophia Friend -1");
     EXPECT_EQ(w.notifications(10), w.notifications(9) + 1);
-    EXPECT_EQ(w.sounds(13), std::vector<std::string>{"sfx_thud"});
+    EXPECT_EQ(w.sounds_at(13), std::vector<std::string>{"sfx_thud"});
 }
 
 // Sophia's evening changes nothing and shows no notice before the follower gain.
 TEST(Chapter07Sophia, ShowsNoNoticeBeforeTheFollowerGain) {
     GameDriver g;
     g.open_screen("myroom_chapter_07");
-    const Walk w = walk(g, "b");
+    const Walk w = walk_chapter(g, "b");
     EXPECT_EQ(w.presses[0]["store"]["temp_choice"], 1);
     EXPECT_EQ(w.presses[0]["notifications"], 0);
     auto fields = [&](int frame) {
@@ -158,7 +156,7 @@ TEST(Chapter07Sophia, LoveAboveZeroPicksTheRomanticLines) {
         GameDriver g;
         g.open_screen("myroom_chapter_07");
         bw::store(g.engine()).sophia_love = love;
-        const Walk w = walk(g, "b");
+        const Walk w = walk_chapter(g, "b");
         std::vector<std::string> out;
         for (int f = 10; f <= 20; ++f) out.push_back(w.line(f));
         return out;

@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "runtime/store.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 Walk play(const std::string& answer, const std::string& name) {
     GameDriver g;
     g.open_screen("myroom_chapter_08");
     bw::store(g.engine()).player_name = name;
-    Walk w = walk(g, answer);
+    Walk w = walk_chapter(g, answer);
     expect_saved(g, 9);
     return w;
 }
@@ -36,7 +34,7 @@ TEST(Chapter08, MusicAndBackdropsFollowTheScenes) {
          {std::pair{0, 8}, {1, 7}, {2, 10}, {3, 11}, {23, 0}, {35, 11}, {37, 24}})
         EXPECT_EQ(w.backdrop(frame), number) << "frame " << frame;
     EXPECT_EQ(w.line(37), "");
-    EXPECT_EQ(w.next["screen"], "myroom_chapter_09");
+    EXPECT_EQ(w.left["screen"], "myroom_chapter_09");
 }
 
 TEST(Chapter08, SeatChoiceOnlyPicksTheResponse) {
@@ -77,7 +75,7 @@ TEST(Chapter08, DaydreamCallsThePlayerByName) {
         EXPECT_EQ(w.line(7).rfind(std::string(c.name), 0), 0u);
         EXPECT_EQ(w.speaker(35), "Vicky");
         EXPECT_EQ(w.line(35).rfind(std::string(c.name), 0), 0u);
-        EXPECT_EQ(w.next["screen"], "myroom_chapter_09");
+        EXPECT_EQ(w.left["screen"], "myroom_chapter_09");
     }
 }
 

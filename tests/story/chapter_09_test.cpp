@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "runtime/store.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 Walk play(const std::string& answer, double chandra_love) {
     GameDriver g;
     g.open_screen("myroom_chapter_09");
     bw::store(g.engine()).chandra_love = chandra_love;
-    Walk w = walk(g, answer);
+    Walk w = walk_chapter(g, answer);
     expect_saved(g, 10);
     return w;
 }
@@ -35,8 +33,8 @@ TEST(Chapter09, MusicChangesWithTheNight) {
     const std::vector<std::pair<int, int>> backdrops = {{0, 5}, {1, 8}, {4, 7}, {20, 3}, {45, 24}};
     for (auto [frame, number] : backdrops)
         EXPECT_EQ(w.backdrop(frame), number) << "frame " << frame;
-    EXPECT_EQ(w.sounds(5), std::vector<std::string>{"sfx_thud"});
-    EXPECT_EQ(w.next["screen"], "myroom_chapter_10");
+    EXPECT_EQ(w.sounds_at(5), std::vector<std::string>{"sfx_thud"});
+    EXPECT_EQ(w.left["screen"], "myroom_chapter_10");
 }
 
 TEST(Chapter09, BothAnswersLeadToTheSameNight) {

@@ -5,17 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
 
-using namespace story_walk;
-
 Walk play(const std::string& answer) {
     GameDriver g;
     g.open_screen("myroom_chapter_10");
-    Walk w = walk(g, answer);
+    Walk w = walk_chapter(g, answer);
     expect_saved(g, 11);
     return w;
 }
@@ -28,12 +26,12 @@ TEST(Chapter10, HauntingMusicPlaysUnderTheSirens) {
     for (int f = 0; f <= 35; ++f) {
         const std::vector<std::string> expected =
             f == 24 ? std::vector<std::string>{"sfx_sirens"} : std::vector<std::string>{};
-        EXPECT_EQ(w.sounds(f), expected) << "frame " << f;
+        EXPECT_EQ(w.sounds_at(f), expected) << "frame " << f;
     }
     EXPECT_EQ(w.backdrop(0), 3);
     EXPECT_EQ(w.backdrop(1), 12);
     EXPECT_EQ(w.backdrop(36), 24);
-    EXPECT_EQ(w.next["screen"], "myroom_chapter_11");
+    EXPECT_EQ(w.left["screen"], "myroom_chapter_11");
 }
 
 // The response (timer) and Alyssa's line after it (tap) read the code; from

@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "runtime/store.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 Walk play(const std::string& answer) {
     GameDriver g;
     g.open_screen("myroom_chapter_11");
     bw::store(g.engine()).player_name = "Robin";
-    Walk w = walk(g, answer);
+    Walk w = walk_chapter(g, answer);
     expect_saved(g, 12);
     return w;
 }
@@ -31,10 +29,10 @@ TEST(Chapter11, MusicTurnsWithTheWeek) {
         {0, 8}, {2, 7}, {11, 10}, {17, 9}, {37, 24}};
     for (auto [frame, number] : backdrops)
         EXPECT_EQ(w.backdrop(frame), number) << "frame " << frame;
-    EXPECT_EQ(w.sounds(1), std::vector<std::string>{"sfx_thud"});
+    EXPECT_EQ(w.sounds_at(1), std::vector<std::string>{"sfx_thud"});
     EXPECT_EQ(w.speaker(13), "Peter");
     EXPECT_NE(w.line(13).find("Robin"), std::string::npos) << w.line(13);
-    EXPECT_EQ(w.next["screen"], "myroom_chapter_12");
+    EXPECT_EQ(w.left["screen"], "myroom_chapter_12");
 }
 
 TEST(Chapter11, HugOrKissIsAnsweredThreeTimes) {

@@ -10,19 +10,17 @@
 
 #include "platform/settings_file.h"
 #include "runtime/store.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 // Plays chapter 12 with `brains` set just before the exam and `gpa` from the start.
 Walk play(const std::string& answers, double brains = -1, double gpa = 3.5) {
     GameDriver g;
     g.open_screen("myroom_chapter_12");
     bw::store(g.engine()).gpa = gpa;
-    Walk w = walk(g, answers, [brains](GameDriver& d, int frame) {
+    Walk w = walk_chapter(g, answers, [brains](GameDriver& d, int frame) {
         if (frame == 30 && brains >= 0) bw::store(d.engine()).brains = brains;
     });
     expect_saved(g, 13);
@@ -42,7 +40,7 @@ TEST(Chapter12, EveryPostGainsFollowers) {
         expect_follower_gain(w.at(3), w.presses[0]);
         EXPECT_EQ(w.presses[0]["store"]["temp_choice"], 0);
         EXPECT_EQ(w.speaker(4), "story");
-        EXPECT_EQ(w.sounds(4), std::vector<std::string>{"sfx_thud"});
+        EXPECT_EQ(w.sounds_at(4), std::vector<std::string>{"sfx_thud"});
         responses.push_back(w.line(4));
         for (int f = 0; f <= 34; ++f) EXPECT_EQ(w.music(f), "bgm_possible") << "frame " << f;
     }
@@ -84,7 +82,7 @@ TEST(Chapter12, SecondAnswerPicksTheEvening) {
         EXPECT_EQ(w.backdrop(33), 5);
         EXPECT_EQ(w.backdrop(34), 24);
         sophia.push_back(w.line(10));
-        EXPECT_EQ(w.next["screen"], "myroom_chapter_13");
+        EXPECT_EQ(w.left["screen"], "myroom_chapter_13");
     }
     EXPECT_NE(sophia[0], sophia[1]);
 }
@@ -137,7 +135,7 @@ TEST_P(Chapter12Exam, ScoresAndGrades) {
     EXPECT_NE(w.line(32).find(c.gpa_text), std::string::npos) << w.line(32);
     // Only frame 31 grades; the frames after it leave gpa as it is.
     EXPECT_EQ(w.stat(34, "gpa"), w.stat(31, "gpa"));
-    EXPECT_EQ(w.next["store"]["gpa"], w.stat(31, "gpa"));
+    EXPECT_EQ(w.left["store"]["gpa"], w.stat(31, "gpa"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +186,7 @@ TEST(ContinuedGame, PlaysChapterSevenToTwelveOnEveryPath) {
         };
         for (int chapter = 7; chapter <= 12; ++chapter) {
             SCOPED_TRACE("chapter " + std::to_string(chapter));
-            const Walk w = walk(g, answers[static_cast<std::size_t>(chapter - 7)]);
+            const Walk w = walk_chapter(g, answers[static_cast<std::size_t>(chapter - 7)]);
             const bool first = two == "a";
             if (chapter == 7 && first) {
                 bump("chris_love", 1);
@@ -197,13 +195,13 @@ TEST(ContinuedGame, PlaysChapterSevenToTwelveOnEveryPath) {
             if (chapter == 9) bump(first ? "sophia_love" : "sophia_friend", 1);
             if (chapter == 11) bump(first ? "isaac_friend" : "isaac_love", 1);
             if (chapter == 12) bump(evening == "a" ? "brains" : "popularity", 1);
-            const nlohmann::json now = w.next["store"];
+            const nlohmann::json now = w.left["store"];
             for (const char* field : {"chris_love", "sophia_friend", "sophia_love", "isaac_friend",
                                       "isaac_love", "chandra_love", "brains", "popularity"})
                 EXPECT_EQ(now[field], expected[field]) << field;
             EXPECT_EQ(now["player_name"], "Robin");
             expect_saved(g, chapter + 1);
-            ASSERT_EQ(w.next["screen"], "myroom_chapter_" + std::string(chapter < 9 ? "0" : "") +
+            ASSERT_EQ(w.left["screen"], "myroom_chapter_" + std::string(chapter < 9 ? "0" : "") +
                                             std::to_string(chapter + 1));
         }
         // brains 3 and the bonus score 93; brains 2 without it, 82.

@@ -5,12 +5,10 @@
 
 #include "runtime/store.h"
 #include "story/story.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -45,7 +43,7 @@ TEST(Chapter13, TheFriendCalledSpeaksAndOnlyTheirLoveValueDecidesTheWalk) {
         s.*kLoves[c.code] = c.love;
 
         g.open_screen("myroom_chapter_13");
-        Walk w = walk(g, c.answer);
+        Walk w = walk_chapter(g, c.answer);
         expect_card(w, "Chapter 13", "  Halloween", "bgm_haunting");
 
         // The answer's own effect.
@@ -72,7 +70,7 @@ TEST(Chapter13, TheFriendCalledSpeaksAndOnlyTheirLoveValueDecidesTheWalk) {
         for (const char* f : {"chris_friend", "isaac_friend", "chandra_friend"})
             EXPECT_EQ(end[f], f == c.friendship ? 1 : 0) << f;
         EXPECT_EQ(end[std::string(field_name(kLoves[c.code]))], c.love);
-        EXPECT_EQ(w.next["screen"], "myroom_chapter_14");
+        EXPECT_EQ(w.left["screen"], "myroom_chapter_14");
         expect_saved(g, 14);
     }
 }
@@ -80,7 +78,7 @@ TEST(Chapter13, TheFriendCalledSpeaksAndOnlyTheirLoveValueDecidesTheWalk) {
 TEST(Chapter13, BackdropsSoundsAndTheFollowerGainAlongTheNight) {
     GameDriver g;
     g.open_screen("myroom_chapter_13");
-    Walk w = walk(g, "b");
+    Walk w = walk_chapter(g, "b");
 
     struct Seen {
         int frame, backdrop;
@@ -90,9 +88,9 @@ TEST(Chapter13, BackdropsSoundsAndTheFollowerGainAlongTheNight) {
                           Seen{42, 12}, Seen{43, 31}, Seen{45, 31}, Seen{46, 24}})
         EXPECT_EQ(w.backdrop(e.frame), e.backdrop) << "frame " << e.frame;
     for (int frame : {8, 19}) {
-        EXPECT_EQ(w.sounds(frame), std::vector<std::string>{"sfx_thud"}) << frame;
+        EXPECT_EQ(w.sounds_at(frame), std::vector<std::string>{"sfx_thud"}) << frame;
     }
-    for (const auto& [frame, st] : w.frames) EXPECT_EQ(st["music"], "bgm_haunting") << frame;
+    for (const auto& [frame, st] : w.shown) EXPECT_EQ(st["music"], "bgm_haunting") << frame;
 
     expect_follower_gain(w.at(43), w.at(44));
     EXPECT_EQ(w.speaker(46), "story");
@@ -108,7 +106,7 @@ TEST(Chapter13, TheChoiceFrameSetsItsBackdropWithTheButtonsAndAnswersOnce) {
     auto st = g.state();
     EXPECT_EQ(st["backdrop"], 7) << "the backdrop changes before any answer";
     EXPECT_EQ(st["store"]["choice_c"], "Chandra");
-    EXPECT_EQ(frame_of(st), 3);
+    EXPECT_EQ(current_frame(st), 3);
 
     // A tap beside the buttons offers a second set; one press clears both.
     g.run("tap");
@@ -128,11 +126,11 @@ TEST(Chapter13, TheChoiceFrameSetsItsBackdropWithTheButtonsAndAnswersOnce) {
     // Taps during the wait change nothing; the response still comes.
     g.run("tap\nstep 3\ntap");
     st = g.state();
-    EXPECT_EQ(frame_of(st), 4);
+    EXPECT_EQ(current_frame(st), 4);
     EXPECT_EQ(st["chapter"]["dialogue"], question);
     g.run("step 5");
     st = g.state();
-    EXPECT_EQ(frame_of(st), 5);
+    EXPECT_EQ(current_frame(st), 5);
     EXPECT_EQ(st["chapter"]["character"], "player");
     EXPECT_EQ(st["backdrop"], 7);
     EXPECT_EQ(st["store"]["chandra_friend"], 1) << "one press, one answer";

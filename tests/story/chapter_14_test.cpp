@@ -5,12 +5,10 @@
 
 #include "runtime/store.h"
 #include "story/story.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -42,7 +40,7 @@ TEST(Chapter14, PopQuizScoresFromBrainsAndMovesTheGpaOnceAtTheResults) {
         store(g.engine()).brains = q.brains;
         store(g.engine()).gpa = q.gpa;
         g.open_screen("myroom_chapter_14");
-        Walk w = walk(g, path++ % 2 ? "b" : "a");
+        Walk w = walk_chapter(g, path++ % 2 ? "b" : "a");
         expect_card(w, "Chapter 14", "Making Moves", "bgm_possible");
         EXPECT_EQ(w.card["chapter"]["exam_score"], 0);
 
@@ -54,7 +52,7 @@ TEST(Chapter14, PopQuizScoresFromBrainsAndMovesTheGpaOnceAtTheResults) {
         EXPECT_TRUE(has(w.line(9), q.gpa_shown)) << w.line(9);
 
         // Only frame 8 changes it: the answer, the wait and the rest leave it be.
-        for (const auto& [frame, st] : w.frames) {
+        for (const auto& [frame, st] : w.shown) {
             if (frame < 8) continue;
             EXPECT_NEAR(st["store"]["gpa"].get<double>(), q.gpa_after, 1e-9) << frame;
         }
@@ -84,7 +82,7 @@ TEST(Chapter14, EitherSubjectGainsPopularityAndRejoinsTheSameEvening) {
         store(g.engine()).player_name = "Robin";
         store(g.engine()).followers = 123;
         g.open_screen("myroom_chapter_14");
-        Walk w = walk(g, s.answer);
+        Walk w = walk_chapter(g, s.answer);
 
         // The lines that show a value show the value of the moment.
         EXPECT_TRUE(has(w.line(13), "Robin")) << w.line(13);
@@ -112,7 +110,7 @@ TEST(Chapter14, EitherSubjectGainsPopularityAndRejoinsTheSameEvening) {
         for (const auto& [frame, backdrop] :
              {std::pair{0, 10}, {9, 10}, {10, 20}, {54, 20}, {55, 24}})
             EXPECT_EQ(w.backdrop(frame), backdrop) << frame;
-        EXPECT_EQ(w.next["screen"], "myroom_chapter_15");
+        EXPECT_EQ(w.left["screen"], "myroom_chapter_15");
         expect_saved(g, 15);
     }
 }

@@ -5,12 +5,10 @@
 
 #include "runtime/store.h"
 #include "story/story.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -38,7 +36,7 @@ TEST(Chapter15, ThePostGainsFollowersAndTheShopCodeOrdersTheTrip) {
         GameDriver g;
         store(g.engine()).popularity = 4;
         g.open_screen("myroom_chapter_15");
-        Walk w = walk(g, t.answers);
+        Walk w = walk_chapter(g, t.answers);
         expect_card(w, "Chapter 15", "Black Friday", "bgm_possible");
         ASSERT_EQ(w.presses.size(), 2u);
 
@@ -68,7 +66,7 @@ TEST(Chapter15, ThePostGainsFollowersAndTheShopCodeOrdersTheTrip) {
         before.erase("current_chapter");
         after.erase("current_chapter");
         EXPECT_EQ(after, before);
-        EXPECT_EQ(w.next["screen"], "myroom_chapter_16");
+        EXPECT_EQ(w.left["screen"], "myroom_chapter_16");
         expect_saved(g, 16);
     }
 }
@@ -77,7 +75,7 @@ TEST(Chapter15, MallPsychicAndMondayScenes) {
     GameDriver g;
     store(g.engine()).player_name = "Robin";
     g.open_screen("myroom_chapter_15");
-    Walk w = walk(g, "ba");
+    Walk w = walk_chapter(g, "ba");
 
     for (const auto& [frame, backdrop] : {std::pair{0, 4},
                                           {5, 4},

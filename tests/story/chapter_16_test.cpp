@@ -8,12 +8,10 @@
 #include "platform/number_text.h"
 #include "runtime/store.h"
 #include "story/story.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -44,7 +42,7 @@ TEST(Chapter16, StudyOrPlayMovesTheStatsAndEveryNightEndsTheSameWay) {
         SCOPED_TRACE("answers " + wk.answers);
         GameDriver g;
         g.open_screen("myroom_chapter_16");
-        Walk w = walk(g, wk.answers);
+        Walk w = walk_chapter(g, wk.answers);
         expect_card(w, "Chapter 16", "Finals Week", "bgm_possible");
         EXPECT_EQ(w.card["chapter"]["exam_score"], 0);
 
@@ -69,8 +67,8 @@ TEST(Chapter16, StudyOrPlayMovesTheStatsAndEveryNightEndsTheSameWay) {
         const double score = w.at(27)["chapter"]["exam_score"].get<double>();
         EXPECT_GE(score, 80 + wk.brains);
         EXPECT_LT(score, 87 + wk.brains);
-        EXPECT_EQ(w.sounds(32), std::vector<std::string>{"sfx_thud"});
-        EXPECT_EQ(w.next["screen"], "myroom_chapter_17");
+        EXPECT_EQ(w.sounds_at(32), std::vector<std::string>{"sfx_thud"});
+        EXPECT_EQ(w.left["screen"], "myroom_chapter_17");
         expect_saved(g, 17);
     }
 }
@@ -99,7 +97,7 @@ TEST(Chapter16, FinalExamHasItsRandomPartItsCapAndItsGradeSteps) {
             options.seed = seed * 7919;
             GameDriver g(options);
             g.open_screen("myroom_chapter_16");
-            Walk w = walk(g, "baba", [&](GameDriver& d, int frame) {
+            Walk w = walk_chapter(g, "baba", [&](GameDriver& d, int frame) {
                 if (frame != 27) return;
                 store(d.engine()).brains = e.brains;
                 store(d.engine()).gpa = e.gpa;
@@ -117,7 +115,7 @@ TEST(Chapter16, FinalExamHasItsRandomPartItsCapAndItsGradeSteps) {
             EXPECT_TRUE(has(w.line(28), number_text(score) + "%")) << w.line(28);
             EXPECT_TRUE(has(w.line(29), number_text(gpa))) << w.line(29);
             // Nothing after frame 28 touches it; the value shown is the value saved.
-            for (const auto& [frame, st] : w.frames) {
+            for (const auto& [frame, st] : w.shown) {
                 if (frame < 28) continue;
                 EXPECT_EQ(st["store"]["gpa"].get<double>(), gpa) << frame;
             }

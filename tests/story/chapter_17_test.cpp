@@ -5,12 +5,10 @@
 
 #include "runtime/store.h"
 #include "story/story.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -39,7 +37,7 @@ TEST(Chapter17, SophiasMorningFollowsHerLoveValue) {
         store(g.engine()).sophia_love = m.sophia_love;
         store(g.engine()).popularity = 2;
         g.open_screen("myroom_chapter_17");
-        Walk w = walk(g, m.answer);
+        Walk w = walk_chapter(g, m.answer);
         expect_card(w, "Chapter 17", "Rest & Relax", "bgm_possible");
 
         ASSERT_EQ(w.presses.size(), 1u);
@@ -51,11 +49,11 @@ TEST(Chapter17, SophiasMorningFollowsHerLoveValue) {
         EXPECT_EQ(w.speaker(7), "Sophia");
         EXPECT_EQ(has(w.line(7), "shower"), m.shower) << w.line(7);
         EXPECT_EQ(has(w.line(7), "stadium"), !m.shower) << w.line(7);
-        EXPECT_EQ(frame_of(w.at(7)), 8) << "one line, one step on";
+        EXPECT_EQ(current_frame(w.at(7)), 8) << "one line, one step on";
         EXPECT_EQ(w.backdrop(8), 13);
 
         EXPECT_EQ(w.stat(52, "sophia_love"), m.sophia_love);
-        EXPECT_EQ(w.next["screen"], "myroom_chapter_18");
+        EXPECT_EQ(w.left["screen"], "myroom_chapter_18");
         expect_saved(g, 18);
     }
 }
@@ -64,7 +62,7 @@ TEST(Chapter17, TheGameThenTheChristmasParty) {
     GameDriver g;
     store(g.engine()).player_name = "Robin";
     g.open_screen("myroom_chapter_17");
-    Walk w = walk(g, "b");
+    Walk w = walk_chapter(g, "b");
 
     for (const auto& [frame, backdrop] :
          {std::pair{0, 8}, {4, 8}, {5, 7}, {8, 13}, {40, 13}, {41, 3}, {51, 3}, {52, 24}})

@@ -8,12 +8,10 @@
 #include "platform/engine.h"
 #include "runtime/store.h"
 #include "story/story.h"
-#include "tests/story/story_walk.h"
+#include "tests/story/chapter_walk.h"
 
 namespace bw::test {
 namespace {
-
-using namespace story_walk;
 
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -46,7 +44,7 @@ TEST(Chapter18, TheDriveHomeFollowsEachAnswerAndTheNightFollowsSophiaLove) {
         stand_in_for_chapter_19(g);
         store(g.engine()).sophia_love = d.sophia_love;
         g.open_screen("myroom_chapter_18");
-        Walk w = walk(g, d.answers);
+        Walk w = walk_chapter(g, d.answers);
         expect_card(w, "Chapter 18", "Happy Holidays", "bgm_possible");
         ASSERT_EQ(w.presses.size(), 3u);
         EXPECT_EQ(w.choice_frames, (std::vector<int>{21, 26, 45}));
@@ -78,8 +76,8 @@ TEST(Chapter18, TheDriveHomeFollowsEachAnswerAndTheNightFollowsSophiaLove) {
 
         // The drive changes no saved value and shows no notice.
         EXPECT_EQ(stats(w.at(64))["sophia_love"], d.sophia_love);
-        for (const auto& [frame, st] : w.frames) EXPECT_EQ(st["notifications"], 0) << frame;
-        EXPECT_EQ(w.next["screen"], "myroom_chapter_19");
+        for (const auto& [frame, st] : w.shown) EXPECT_EQ(st["notifications"], 0) << frame;
+        EXPECT_EQ(w.left["screen"], "myroom_chapter_19");
         expect_saved(g, 19);
     }
 }
@@ -88,7 +86,7 @@ TEST(Chapter18, BackdropsAndMusicOfTheJourney) {
     GameDriver g;
     stand_in_for_chapter_19(g);
     g.open_screen("myroom_chapter_18");
-    Walk w = walk(g, "bab");
+    Walk w = walk_chapter(g, "bab");
 
     for (const auto& [frame, backdrop] : {std::pair{0, 8},
                                           {1, 7},

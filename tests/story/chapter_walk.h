@@ -2,9 +2,19 @@
 // Plays a chapter through the automation interface the way a player would and
 // keeps what every frame showed, so a test can check the frames that matter
 // from one table of expectations instead of a long hand-written script.
+//
+//   GameDriver g;
+//   g.open_screen("myroom_chapter_07");
+//   const Walk w = walk_chapter(g, "b");  // answer b at the first choice
+//   EXPECT_EQ(w.speaker(13), "Sophia");
+//
+// On the way it checks the answer protocol: a press takes the buttons away and
+// moves the story on, and a response that stands in the timer handler shows
+// exactly ten steps after the press, not earlier.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -37,35 +47,63 @@ inline int current_frame(const nlohmann::json& state) {
 
 // One play of a chapter, from its card to the next screen.
 struct Walk {
+    std::string screen;                   // the chapter's screen
+    nlohmann::json card;                  // the state on the chapter card
     std::map<int, nlohmann::json> shown;  // the state right after each frame's block ran
+    std::vector<nlohmann::json> presses;  // the state right after each answer press
+    std::vector<int> choice_frames;       // the frame of each choice, in order
     nlohmann::json left;                  // the state on the next screen
     int taps = 0;
 
-    const nlohmann::json& at(int frame) const {
-        static const nlohmann::json none;
+    // A copy of the state after the frame's block; null, and a failure, when it
+    // never ran.
+    nlohmann::json at(int frame) const {
         auto it = shown.find(frame);
-        return it == shown.end() ? none : it->second;
+        if (it == shown.end()) {
+            ADD_FAILURE() << screen << ": frame " << frame << " was never shown";
+            return nullptr;
+        }
+        return it->second;
     }
+    std::string speaker(int frame) const { return text(at(frame)["chapter"]["character"]); }
+    std::string line(int frame) const { return text(at(frame)["chapter"]["dialogue"]); }
+    double stat(int frame, const char* field) const { return number(at(frame)["store"][field]); }
+    int backdrop(int frame) const { return static_cast<int>(number(at(frame)["backdrop"])); }
+    std::string music(int frame) const { return text(at(frame)["music"]); }
     // The sound effects that a frame's block started, in order.
     std::vector<std::string> sounds_at(int frame) const {
-        return at(frame).value("sounds", std::vector<std::string>{});
+        const nlohmann::json s = at(frame)["sounds"];
+        return s.is_array() ? s.get<std::vector<std::string>>() : std::vector<std::string>{};
     }
+    int notifications(int frame) const {
+        return static_cast<int>(number(at(frame)["notifications"]));
+    }
+
+    static std::string text(const nlohmann::json& v) {
+        return v.is_string() ? v.get<std::string>() : "";
+    }
+    static double number(const nlohmann::json& v) { return v.is_number() ? v.get<double>() : -1; }
 };
+
+// Called before each tap with the frame about to run; lets a test set up store values.
+using FrameHook = std::function<void(GameDriver&, int frame)>;
 
 // Taps through the running chapter until its screen changes. At each choice it
 // presses the next button of `answers` ("b", "ca", ...) and waits out the
 // response timer; the look chooser is confirmed as it stands and the name
-// prompt gets `name`. Fails the test if it runs out of answers or never leaves.
+// prompt gets `name`; `before_tap` runs before every tap. Fails the test if it
+// runs out of answers or never leaves.
 inline Walk walk_chapter(GameDriver& g, const std::string& answers,
-                         const std::string& name = "Robin") {
+                         const std::string& name = "Robin", const FrameHook& before_tap = {}) {
     Walk w;
+    w.card = g.state();
+    w.screen = w.card["screen"].get<std::string>();
     std::size_t next = 0;
-    const std::string start = g.state()["screen"];
     for (int guard = 0; guard < 2000; ++guard) {
         const nlohmann::json before = g.state();
-        if (before["screen"] != start) {
+        if (before["screen"] != w.screen) {
             if (w.left.is_null()) w.left = before;
-            EXPECT_EQ(next, answers.size()) << "answers left over";
+            EXPECT_EQ(next, answers.size()) << w.screen << ": answers left over";
             return w;
         }
         const int frame = current_frame(before);
@@ -74,32 +112,69 @@ inline Walk walk_chapter(GameDriver& g, const std::string& answers,
             // The prompt's answer fills the line of the frame that opened it.
             w.shown[frame - 1] = g.state();
         } else if (before["ads"]["covering"].get<bool>()) {
-            g.run("step 1");
+            // The ad card after the end frame swallows taps until it is gone.
+            for (int k = 0; k < 1000 && g.state()["ads"]["covering"].get<bool>(); ++k)
+                g.run("step 1");
         } else if (has_instance(before, "button_choice_a")) {
             if (next >= answers.size()) {
-                ADD_FAILURE() << "no answer left for the choice at frame " << frame;
+                ADD_FAILURE() << w.screen << ": no answer left for the choice at frame " << frame;
                 return w;
             }
+            w.choice_frames.push_back(frame);
             g.run(std::string("press button_choice_") + answers[next++]);
-            g.run("step 10");
-            w.shown[frame + 1] = g.state();
+            const nlohmann::json pressed = g.state();
+            w.presses.push_back(pressed);
+            EXPECT_FALSE(has_instance(pressed, "button_choice_a"))
+                << w.screen << " frame " << frame;
+            if (current_frame(pressed) == frame + 2) {
+                // The response is a tap block that ran with the press itself; the
+                // press's timer is still waited out.
+                w.shown[frame + 1] = pressed;
+                g.run("step 10");
+                continue;
+            }
+            EXPECT_EQ(current_frame(pressed), frame + 1)
+                << w.screen << ": press at frame " << frame;
+            // A timer response moves on a frame, offers the next choice or, when
+            // it stays, changes the line.
+            auto responded = [&](const nlohmann::json& s) {
+                return current_frame(s) != frame + 1 || has_instance(s, "button_choice_a") ||
+                       s["chapter"]["dialogue"] != pressed["chapter"]["dialogue"];
+            };
+            g.run("step 9");
+            EXPECT_FALSE(responded(g.state()))
+                << w.screen << ": response of frame " << frame << " came early";
+            g.run("step 1");
+            const nlohmann::json response = g.state();
+            EXPECT_TRUE(responded(response))
+                << w.screen << ": no response ten steps after the press at frame " << frame;
+            if (current_frame(response) != frame + 1) {
+                EXPECT_EQ(current_frame(response), frame + 2)
+                    << w.screen << ": response of frame " << frame << " moved too far";
+            }
+            w.shown[frame + 1] = response;
         } else if (has_instance(before, "button_confirm_look")) {
             // The same press shows the next frame's line.
             g.run("press button_confirm_look");
             w.shown[frame + 1] = g.state();
         } else {
+            if (before_tap) before_tap(g, frame);
             g.run("tap");
             ++w.taps;
             // The leave frame's tap shows the next screen, kept in `left`.
             nlohmann::json after = g.state();
-            if (after["screen"] == start)
+            if (after["screen"] == w.screen)
                 w.shown[frame] = std::move(after);
             else
                 w.left = std::move(after);
         }
     }
-    ADD_FAILURE() << "the chapter never left " << start;
+    ADD_FAILURE() << "the chapter never left " << w.screen;
     return w;
+}
+
+inline Walk walk_chapter(GameDriver& g, const std::string& answers, const FrameHook& before_tap) {
+    return walk_chapter(g, answers, "Robin", before_tap);
 }
 
 // What a frame should show: its speaker key, and where given its backdrop,
@@ -166,12 +241,10 @@ inline void open_chapter(GameDriver& g, const Chapter& chapter, const std::strin
     EXPECT_TRUE(st["music_loops"].get<bool>());
 }
 
-// The end frame: the empty line over backdrop 24, the save naming the next
-// chapter and the ad.
 // The speaker keys of frames from..to, in order.
 inline std::vector<std::string> speakers(const Walk& w, int from, int to) {
     std::vector<std::string> keys;
-    for (int f = from; f <= to; ++f) keys.push_back(w.at(f)["chapter"]["character"]);
+    for (int f = from; f <= to; ++f) keys.push_back(w.speaker(f));
     return keys;
 }
 
@@ -190,7 +263,7 @@ inline bool has(const nlohmann::json& state, const std::string& part) {
 
 // The line a frame's block showed.
 inline std::string line_at(const Walk& w, int frame) {
-    return w.at(frame)["chapter"]["dialogue"];
+    return w.line(frame);
 }
 
 // Taps on to `frame`, answering the choices on the way with `answers`.
@@ -205,6 +278,8 @@ inline void reach(GameDriver& g, int frame, const std::string& answers = "") {
     ASSERT_EQ(current_frame(g.state()), frame);
 }
 
+// The end frame: the empty line over backdrop 24, the save naming the next
+// chapter and the ad.
 inline void expect_end_frame(const Walk& w, const GameDriver& g, int end, int next_chapter) {
     SCOPED_TRACE("end frame " + std::to_string(end));
     const nlohmann::json& st = w.at(end);
@@ -216,6 +291,53 @@ inline void expect_end_frame(const Walk& w, const GameDriver& g, int end, int ne
     EXPECT_TRUE(st["ads"]["covering"].get<bool>()) << "no ad over the end frame";
     EXPECT_EQ(saved(g, "current_chapter"), next_chapter);
     EXPECT_EQ(w.left["screen"], fmt::format("myroom_chapter_{:02}", next_chapter));
+}
+
+// The chapter card as the create handler left it.
+inline void expect_card(const Walk& w, const std::string& number, const std::string& title,
+                        const std::string& music) {
+    EXPECT_EQ(w.card["chapter"]["chapter_number"], number);
+    EXPECT_EQ(w.card["chapter"]["chapter_title"], title);
+    EXPECT_EQ(w.card["music"], music);
+    EXPECT_TRUE(w.card["music_loops"].get<bool>());
+    EXPECT_EQ(w.card["store"]["current_frame"], 0);
+    EXPECT_EQ(w.card["store"]["temp_choice"], 0);
+}
+
+// The store's stats and relationship values: `fields` without the notice text.
+inline nlohmann::json stats(const nlohmann::json& st) {
+    nlohmann::json s = fields(st);
+    s.erase("notification_message");
+    return s;
+}
+
+// The follower gain of a block or a press: popularity plus 1 to 5, announced
+// by its notice.
+inline void expect_follower_gain(const nlohmann::json& before, const nlohmann::json& after) {
+    const double gain =
+        after["store"]["followers"].get<double>() - before["store"]["followers"].get<double>();
+    const double popularity = after["store"]["popularity"].get<double>();
+    EXPECT_GE(gain, popularity + 1);
+    EXPECT_LE(gain, popularity + 5);
+    EXPECT_EQ(after["store"]["notification_message"],
+              "Gained Followers +" + std::to_string(static_cast<long long>(gain)));
+}
+
+// The save file holds every saved field of the store as the state shows it,
+// and names `next_chapter` as the chapter to play.
+inline void expect_saved(GameDriver& g, int next_chapter) {
+    const SettingsFile save = SettingsFile::load(g.save_file());
+    const nlohmann::json st = g.state()["store"];
+    EXPECT_EQ(save.get_number("save1", "current_chapter", -1), next_chapter);
+    for (const char* key : {"player_look",  "followers",  "fitness",        "brains",
+                            "popularity",   "gpa",        "sophia_friend",  "sophia_love",
+                            "chris_friend", "chris_love", "chandra_friend", "chandra_love",
+                            "isaac_friend", "isaac_love", "alyssa_friend",  "alyssa_love",
+                            "anna_friend",  "anna_love",  "lily_friend",    "lily_love",
+                            "jacob_friend", "jacob_love"})
+        EXPECT_DOUBLE_EQ(save.get_number("save1", key, -1e9), st[key].get<double>()) << key;
+    EXPECT_EQ(save.get_text("save1", "player_name", "?"), st["player_name"]);
+    EXPECT_EQ(save.get_text("save1", "dating", "?"), st["dating"]);
 }
 
 }  // namespace bw::test
