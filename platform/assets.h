@@ -61,9 +61,6 @@ public:
     const SoundSpec* sound(const std::string& name) const;
 
     const std::string& dir() const { return dir_; }
-    const std::map<std::string, SpriteSpec>& sprites() const { return sprites_; }
-    const std::map<int, std::string>& backdrops() const { return backdrops_; }
-    const std::map<std::string, SoundSpec>& sounds() const { return sounds_; }
 
 private:
     std::string dir_;

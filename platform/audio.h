@@ -35,7 +35,6 @@ public:
 
     // Once per engine step: sounds played once run out after their length.
     void tick();
-    bool has_device() const { return backend_ != nullptr; }
 
 private:
     struct Playing {

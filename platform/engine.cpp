@@ -64,11 +64,6 @@ void Engine::remove_family(std::string_view family) {
         if (i->in_family(family)) i->removed_ = true;
 }
 
-void Engine::remove_object(std::string_view object) {
-    for (auto& i : instances_)
-        if (i->object() == object) i->removed_ = true;
-}
-
 Instance* Engine::find(std::string_view object) const {
     for (auto& i : instances_)
         if (!i->removed_ && i->object() == object) return i.get();

@@ -77,7 +77,6 @@ public:
     }
     void remove(Instance& instance);
     void remove_family(std::string_view family);
-    void remove_object(std::string_view object);
     // The first live instance of an object, in creation order.
     Instance* find(std::string_view object) const;
     template <class T>
@@ -105,7 +104,6 @@ public:
     void run_step();
     std::uint64_t steps() const { return steps_; }
     const DrawList& frame() const { return frame_; }
-    DrawState& draw_state() { return draw_state_; }
     // A number that changes whenever the last built frame differs from the one before.
     std::uint64_t frame_version() const { return frame_version_; }
 

@@ -55,10 +55,6 @@ FontId Text::font(std::string_view name) const {
     return kDefaultFont;
 }
 
-const std::string& Text::font_name(FontId id) const {
-    return faces_.at(id >= 0 && static_cast<std::size_t>(id) < faces_.size() ? id : 0)->name;
-}
-
 void* Text::native(FontId id) {
     if (id < 0 || static_cast<std::size_t>(id) >= faces_.size()) id = kDefaultFont;
     return faces_[id]->font;

@@ -20,7 +20,6 @@ public:
 
     FontId add_font(const std::string& name, const std::string& file, int pixel_size);
     FontId font(std::string_view name) const;  // kDefaultFont when unknown
-    const std::string& font_name(FontId id) const;
 
     int width(FontId font, std::string_view utf8);
     int line_height(FontId font);
