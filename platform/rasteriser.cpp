@@ -227,8 +227,19 @@ void Rasteriser::render() {
     ++frame_counter_;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawItem& d : engine_.frame().items())
-        std::visit([this](const auto& i) { item(i); }, d);
+    const auto& items = engine_.frame().items();
+    if (items.empty() || !std::holds_alternative<DrawBackdrop>(items.front())) {
+        // Screens without a backdrop (chapter cards, menus) get a quiet night-blue wash.
+        const SDL_Color top{28, 30, 62, 255}, bottom{6, 6, 14, 255};
+        const float w = kScreenWidth, h = kScreenHeight;
+        SDL_Vertex v[4] = {{{0, 0}, top, {0, 0}},
+                           {{w, 0}, top, {0, 0}},
+                           {{w, h}, bottom, {0, 0}},
+                           {{0, h}, bottom, {0, 0}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+    }
+    for (const DrawItem& d : items) std::visit([this](const auto& i) { item(i); }, d);
     overlays();
     // Texts not drawn for a while (old notices, old lines) give their memory back.
     if (texts_.size() > 256) {
