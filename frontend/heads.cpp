@@ -2,6 +2,7 @@
 #include "frontend/screens.h"
 #include "frontend/widgets.h"
 #include "platform/engine.h"
+#include "runtime/look_chooser.h"
 #include "runtime/store.h"
 
 namespace bw {

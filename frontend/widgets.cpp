@@ -43,12 +43,6 @@ void draw_caption(Engine& engine, DrawList& list, double cx, double cy, const st
     draw_text(list, x, y, text, kWhiteSilver);
 }
 
-int sub_image_of(double value, int frames) {
-    if (frames <= 0 || !std::isfinite(value)) return 0;
-    const double wrapped = std::fmod(std::floor(value), frames);
-    return static_cast<int>(wrapped < 0 ? wrapped + frames : wrapped);
-}
-
 void define_panel(Assets& assets, const std::string& sprite, const std::string& caption, int w,
                   int h, int frames) {
     assets.define_sprite(sprite, SpriteSpec{.w = w,

@@ -47,9 +47,6 @@ void draw_text(DrawList& list, double x, double y, std::string text, Corners col
 // A caption centred on a point, with a black shadow under it.
 void draw_caption(Engine& engine, DrawList& list, double cx, double cy, const std::string& text);
 
-// A sub-image number from a stored value: whole, and within the sprite's frames.
-int sub_image_of(double value, int frames);
-
 // Declares a button panel that carries its caption, centred on its position.
 void define_panel(Assets& assets, const std::string& sprite, const std::string& caption,
                   int w = 220, int h = 52, int frames = 1);

@@ -50,10 +50,11 @@ void ChoiceButton::on_press(Engine& engine) {
         if (const EffectRow* row =
                 find_effect(chapter, static_cast<int>(s.current_frame), answer_, s.temp_choice))
             apply(engine, *row);
-        // The chapter on the screen waits for its response, even if a chapter
-        // key has moved current_chapter away from it meanwhile.
-        if (ChapterObject* c = running_chapter(engine)) c->set_timer(10);
     }
+    // The chapter on the screen waits for its response, even when a chapter key
+    // has moved current_chapter to one this button knows nothing of: without the
+    // timer the story could never go on.
+    if (ChapterObject* c = running_chapter(engine)) c->set_timer(10);
     s.current_frame += 1;
     engine.remove_family(kChoiceFamily);
 }

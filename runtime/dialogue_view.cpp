@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "runtime/chapter_object.h"
 #include "runtime/fonts.h"
+#include "runtime/look_chooser.h"
 #include "runtime/store.h"
 
 namespace bw {
@@ -79,7 +80,8 @@ void draw_character(Engine& engine, const ChapterObject& chapter, DrawList& list
     if (!sp) return;
     const Store& s = store(engine);
     const bool own_look = std::string_view(sp->key) == "player";
-    const int sub = own_look ? static_cast<int>(s.player_look) : 0;
+    const int sub =
+        own_look ? sub_image_of(s.player_look, engine.assets().sprite(sp->sprite).frames) : 0;
     list.sprite(sp->sprite, sub, sp->left ? 136 : 664, 336);
     const std::string name = sp->shown ? std::string(sp->shown) : s.player_name;
     list.set_alpha(1);

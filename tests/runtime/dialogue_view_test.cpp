@@ -69,6 +69,18 @@ TEST_F(DrawTest, BoxLineThenPortraitAndName) {
     EXPECT_EQ(name.colours.tr, rgb(0xC0C0C0));
 }
 
+TEST_F(DrawTest, AnyStoredLookDrawsOneOfTheFourLooks) {
+    // A save file can hold any finite number; the look wraps, never overflows.
+    const std::pair<double, int> cases[] = {{0, 0},     {3, 3},          {4, 0},    {7, 3},
+                                            {-1, 3},    {-3.7, 0},       {2.9, 2},  {1e10, 0},
+                                            {-1e10, 0}, {2147483650, 2}, {1e300, 0}};
+    for (auto [look, sub] : cases) {
+        store(game.engine()).player_look = look;
+        auto items = draw("player", "Hi");
+        EXPECT_EQ(std::get<DrawSprite>(items[3]).sub_image, sub) << look;
+    }
+}
+
 TEST_F(DrawTest, SpeakerKeysCompareExactly) {
     struct Case {
         const char* key;

@@ -179,13 +179,31 @@ TEST_F(ProtocolTest, EndFrameSavesShowsTheAdAndTheNextTapLeaves) {
 }
 
 TEST_F(ProtocolTest, ChapterKeysDecideWhichEntryAPressApplies) {
-    game.run("tap\ntap\ntap");  // frame 11 of chapter 2
-    // Chapter 5 offers no choice: button a has no block there, so no effect and no timer.
-    game.run("key x\nkey x\nkey x\npress button_choice_a\nstep 20");
-    auto st = s();
-    EXPECT_EQ(st["store"]["current_frame"], 12);
-    EXPECT_EQ(st["store"]["chris_friend"], 0);
-    EXPECT_EQ(st["chapter"]["dialogue"], "How do you answer him?");  // the response never came
+    // Keys that move current_chapter from 2 to a chapter the buttons know
+    // nothing of (no choice there at all): no effect, but the response still
+    // comes and taps move the story on. It must never be stuck for good.
+    struct Move {
+        const char* key;
+        int times;
+        int chapter;
+    };
+    for (const Move& m : {Move{"x", 3, 5}, Move{"z", 2, 0}, Move{"x", 18, 20}, Move{"x", 42, 44},
+                          Move{"x", 60, 62}}) {
+        SCOPED_TRACE(m.chapter);
+        game.open_screen("test_chapter");
+        game.run("tap\ntap\ntap");  // frame 11 of chapter 2
+        for (int i = 0; i < m.times; ++i) game.run(std::string("key ") + m.key);
+        ASSERT_EQ(s()["store"]["current_chapter"], m.chapter);
+        game.run("press button_choice_a");
+        EXPECT_EQ(s()["store"]["chris_friend"], 0);
+        EXPECT_EQ(s()["store"]["current_frame"], 12);
+        game.run("step 10");
+        auto st = s();
+        EXPECT_EQ(st["store"]["current_frame"], 13);
+        EXPECT_EQ(st["chapter"]["dialogue"], "Thanks!");
+        game.run("tap");
+        EXPECT_EQ(s()["chapter"]["dialogue"], "The first block for frame 13.");
+    }
 }
 
 TEST_F(ProtocolTest, AMovedChapterKeyStillLetsTheStoryOnTheScreenGoOn) {
