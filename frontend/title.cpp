@@ -2,6 +2,7 @@
 #include "frontend/screens.h"
 #include "frontend/widgets.h"
 #include "platform/engine.h"
+#include "runtime/store.h"
 
 namespace bw {
 
@@ -31,7 +32,7 @@ public:
     void on_tap(Engine& engine) override { engine.goto_screen(kMainMenu); }
     // Here the phone's back key leaves the game; everywhere else it restarts it.
     void on_key(Engine& engine, std::string_view key) override {
-        if (key == "backspace") engine.end_game();
+        if (is_back_key(key)) engine.end_game();
     }
     void on_draw(Engine& engine, DrawList& list) override {
         PulsingPicture::on_draw(engine, list);

@@ -11,16 +11,16 @@ namespace {
 constexpr std::array<LinkSetting, 12> kLinks{{
     {"twitter", "https://twitter.com/vellmorastudio"},
     {"facebook", "https://www.facebook.com/vellmorastudio"},
-    {"kelvoran", "https://play.google.com/store/apps/details?id=com.vellmorastudio.kelvoran"},
-    {"tamsiver", "https://play.google.com/store/apps/details?id=com.vellmorastudio.tamsiver"},
-    {"ondralis", "https://play.google.com/store/apps/details?id=com.vellmorastudio.ondralis"},
-    {"brevanth", "https://play.google.com/store/apps/details?id=com.vellmorastudio.brevanth"},
-    {"gribbleton", "https://play.google.com/store/apps/details?id=com.vellmorastudio.gribbleton"},
-    {"quorvale", "https://play.google.com/store/apps/details?id=com.vellmorastudio.quorvale"},
-    {"zenthrop", "https://play.google.com/store/apps/details?id=com.vellmorastudio.zenthrop"},
-    {"lorimund", "https://play.google.com/store/apps/details?id=com.vellmorastudio.lorimund"},
-    {"pellucan", "https://play.google.com/store/apps/details?id=com.vellmorastudio.pellucan"},
-    {"vorlaine", "https://play.google.com/store/apps/details?id=com.vellmorastudio.vorlaine"},
+    {"kelvoran", "https://play.google.com/store/apps/details?id=com.vellmora.kelvoran"},
+    {"tamsiver", "https://play.google.com/store/apps/details?id=com.vellmora.tamsiver"},
+    {"ondralis", "https://play.google.com/store/apps/details?id=com.vellmora.ondralis"},
+    {"brevanth", "https://play.google.com/store/apps/details?id=com.vellmora.brevanth"},
+    {"gribbleton", "https://play.google.com/store/apps/details?id=com.vellmora.gribbleton"},
+    {"quorvale", "https://play.google.com/store/apps/details?id=com.vellmora.quorvale"},
+    {"zenthrop", "https://play.google.com/store/apps/details?id=com.vellmora.zenthrop"},
+    {"lorimund", "https://play.google.com/store/apps/details?id=com.vellmora.lorimund"},
+    {"pellucan", "https://play.google.com/store/apps/details?id=com.vellmora.pellucan"},
+    {"vorlaine", "https://play.google.com/store/apps/details?id=com.vellmora.vorlaine"},
 }};
 
 }  // namespace

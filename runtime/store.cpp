@@ -99,7 +99,7 @@ void Store::on_key(Engine& engine, std::string_view key) {
         player_look = 0;
     } else if (key == "escape") {
         engine.end_game();
-    } else if (key == "backspace" || key == "ac back") {
+    } else if (is_back_key(key)) {
         engine.restart_game();
     }
 }

@@ -48,6 +48,11 @@ public:
 Store& store(Engine& engine);
 const Store& store(const Engine& engine);
 
+// Backspace on a desktop, the back key on a phone: the two are one key to the game.
+inline bool is_back_key(std::string_view key) {
+    return key == "backspace" || key == "ac back";
+}
+
 // Pointers to fields, for data tables that name the field a change touches.
 using NumberField = double Store::*;
 using TextField = std::string Store::*;

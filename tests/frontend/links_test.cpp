@@ -33,7 +33,9 @@ TEST(LinkSettings, StorePagesAreSecureDetailsPagesWithTheirOwnIds) {
         const auto at = address.find(path);
         ASSERT_NE(at, std::string::npos) << address;
         EXPECT_EQ(address.find('/', prefix.size()), at) << address;  // right after the host
-        ids.insert(address.substr(at + path.size()));
+        const std::string id = address.substr(at + path.size());
+        EXPECT_EQ(id, std::string("com.vellmora.") + link.key) << address;
+        ids.insert(id);
     }
     EXPECT_EQ(ids.size(), 10u);
 }

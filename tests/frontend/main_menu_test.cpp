@@ -254,17 +254,20 @@ TEST(MainMenu, QuitShowsThePreparedAdAndEndsTheGame) {
     EXPECT_EQ(s["sounds"], nlohmann::json::array());
 }
 
-TEST(MainMenu, BackspaceEndsTheGameOnlyOnTheTitleScreen) {
-    GameDriver title;
-    title.open_screen("myroom_title");
-    title.run("key backspace");
-    EXPECT_TRUE(title.ended());
+TEST(MainMenu, BackKeysEndTheGameOnlyOnTheTitleScreen) {
+    for (const char* key : {"backspace", "ac back"}) {
+        SCOPED_TRACE(key);
+        GameDriver title;
+        title.open_screen("myroom_title");
+        title.run(std::string("key ") + key);
+        EXPECT_TRUE(title.ended());
 
-    GameDriver menu;
-    menu.open_screen("myroom_mainmenu");
-    menu.run("key backspace");
-    EXPECT_FALSE(menu.ended());
-    EXPECT_EQ(menu.state()["screen"], "myroom_logo");
+        GameDriver menu;
+        menu.open_screen("myroom_mainmenu");
+        menu.run(std::string("key ") + key);
+        EXPECT_FALSE(menu.ended());
+        EXPECT_EQ(menu.state()["screen"], "myroom_logo");
+    }
 }
 
 }  // namespace
