@@ -17,10 +17,31 @@
 
 namespace bw::test {
 
+namespace {
+
+// Every folder a test process makes lives under one folder of its own, which
+// goes away when the process ends, so runs leave nothing behind.
+class TestFolders {
+public:
+    TestFolders()
+        : root_(std::filesystem::temp_directory_path() /
+                ("brindlewood-test-" + std::to_string(::getpid()))) {}
+    ~TestFolders() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    std::filesystem::path next() { return root_ / std::to_string(counter_++); }
+
+private:
+    std::filesystem::path root_;
+    std::atomic<int> counter_{0};
+};
+
+}  // namespace
+
 std::string fresh_dir() {
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("brindlewood-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    static TestFolders folders;
+    auto dir = folders.next();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
