@@ -70,6 +70,11 @@ TEST_P(BonusChapterPaths, PlaysFromTheCardToItsExit) {
              Shows{.frame = 15, .speaker = "Peter", .line_case = code},
          })
         expect_shows(w, chapter_vorlaine(), shows, s);
+    // Every frame's speaker, from the card's first tap to Peter's last line.
+    EXPECT_EQ(speakers(w, 0, 15),
+              (std::vector<std::string>{"story", "player", "Peter", "story", "player", "Peter",
+                                        "Peter", "player", "Peter", "player", "Peter", "story",
+                                        "Peter", "story", "player", "Peter"}));
     EXPECT_EQ(w.at(14)["notifications"], 0);
     EXPECT_EQ(w.at(14)["store"]["temp_choice"], code);
 
