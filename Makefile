@@ -1,6 +1,16 @@
 # Two commands: `make run` and `make test`. Both install what is missing first.
-BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+# SANITIZE=1: a second build folder with AddressSanitizer and UndefinedBehaviorSanitizer.
+ifeq ($(SANITIZE),1)
+BUILD ?= build-san
+CONFIGURE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINDLEWOOD_SANITIZE=ON -DBRINDLEWOOD_BENCH=OFF
+# Leaks at exit come from the system's graphics and font libraries, not from the game.
+export ASAN_OPTIONS ?= detect_leaks=0:abort_on_error=0:strict_string_checks=1
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+else
+BUILD ?= build
+CONFIGURE_FLAGS = -DCMAKE_BUILD_TYPE=Release
+endif
 
 .PHONY: all deps build run test bench format clean
 
@@ -10,7 +20,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release > $(BUILD).configure.log 2>&1 || (cat $(BUILD).configure.log; exit 1)
+	@cmake -S . -B $(BUILD) $(CONFIGURE_FLAGS) > $(BUILD).configure.log 2>&1 || (cat $(BUILD).configure.log; exit 1)
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
