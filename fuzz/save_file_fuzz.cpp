@@ -1,14 +1,15 @@
 // The save loader on any savegame.ini: loading never fails, and what was loaded survives a save
 // and a second load unchanged (the second save writes the very same file).
+#include <stdlib.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-
-#include <stdlib.h>
 
 #include "app/game.h"
 #include "platform/engine.h"
@@ -30,6 +31,11 @@ std::string read_file(const std::string& path) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static std::string dir = "/tmp/brindlewood-fuzz-XXXXXX";
     if (::mkdtemp(dir.data()) == nullptr) std::abort();
+    std::atexit([] {
+        engine.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
     bw::EngineOptions options;
     options.headless = true;
     options.save_dir = dir;

@@ -20,7 +20,8 @@ struct Item {
 std::vector<Item> contents(const bw::SettingsFile& store) {
     std::vector<Item> out;
     for (const auto& section : store.sections())
-        for (const auto& entry : section.entries) out.push_back({section.name, entry.key, entry.raw});
+        for (const auto& entry : section.entries)
+            out.push_back({section.name, entry.key, entry.raw});
     return out;
 }
 
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fields.back() += c;
     }
     bw::SettingsFile set;
-    for (std::size_t i = 0; i + 2 < fields.size(); i += 3) set.set_text(fields[i], fields[i + 1], fields[i + 2]);
+    for (std::size_t i = 0; i + 2 < fields.size(); i += 3)
+        set.set_text(fields[i], fields[i + 1], fields[i + 2]);
     const bw::SettingsFile back = bw::SettingsFile::parse(set.serialise());
     check(contents(back) == contents(set));
     return 0;
