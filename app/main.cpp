@@ -39,6 +39,15 @@ std::string describe(const CLI::ParseError& e, const CLI::App& app) {
         if (what.find("missing") != std::string::npos) return option + " needs a value";
         return option + " may be given only once";
     }
+    if (dynamic_cast<const CLI::ConversionError*>(&e)) {
+        // "Could not convert: --headless = maybe"
+        const auto colon = what.find(": ");
+        const auto equals = what.find(" = ");
+        if (colon != std::string::npos && equals != std::string::npos && equals > colon) {
+            return "cannot read '" + what.substr(equals + 3) + "' as the value of " +
+                   what.substr(colon + 2, equals - colon - 2);
+        }
+    }
     std::string line = what;
     for (char& c : line)
         if (c == '\n') c = ' ';

@@ -59,6 +59,7 @@ TEST(CommandLine, EveryBadCommandLineExitsTwoWithOneLine) {
         {script + " --seed 1e3", "--seed needs a decimal whole number"},
         {script + " --seed 18446744073709551616", "--seed needs a decimal whole number"},
         {script + " --seed 99999999999999999999999", "--seed needs a decimal whole number"},
+        {"--headless=maybe --script -" + save, "cannot read 'maybe' as the value of --headless"},
         {"--headless" + save, "--headless needs --script"},
         {"--script -" + save, "--script only works together with --headless"},
         {"--headless --script /no/such/file" + save, "cannot read script /no/such/file"},
