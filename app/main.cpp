@@ -1,38 +1,112 @@
 // Brindlewood: command line and start-up.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/game.h"
 #include "platform/automation.h"
 #include "platform/engine.h"
 #include "platform/paths.h"
+#include "platform/settings_file.h"
 #include "platform/window.h"
+#include "runtime/scripts.h"
+
+namespace {
+
+// Every refused command line ends the same way: one line, status 2.
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "brindlewood: %s\n", why.c_str());
+    return 2;
+}
+
+// Our own words for the parser's complaints.
+std::string describe(const CLI::ParseError& e, const CLI::App& app) {
+    const std::string what = e.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+        const auto extras = app.remaining();
+        return "unknown argument " + (extras.empty() ? what : extras.front()) + " (see --help)";
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+        const std::string option = what.substr(0, what.find(':'));
+        if (what.find("missing") != std::string::npos) return option + " needs a value";
+        return option + " may be given only once";
+    }
+    if (dynamic_cast<const CLI::ConversionError*>(&e)) {
+        // "Could not convert: --headless = maybe"
+        const auto colon = what.find(": ");
+        const auto equals = what.find(" = ");
+        if (colon != std::string::npos && equals != std::string::npos && equals > colon) {
+            return "cannot read '" + what.substr(equals + 3) + "' as the value of " +
+                   what.substr(colon + 2, equals - colon - 2);
+        }
+    }
+    std::string line = what;
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    return line + " (see --help)";
+}
+
+// A decimal whole number from 0 to 2^64-1, written without sign or leading zeros: anything else
+// would quietly pick some other seed.
+std::optional<std::uint64_t> parse_seed(std::string_view text) {
+    if (text.empty() || (text.size() > 1 && text.front() == '0')) return std::nullopt;
+    if (text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit must fail like any other write (the save reports it)
+    // instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     CLI::App app{"Brindlewood: a college story in 43 chapters."};
     bool headless = false;
-    std::string script, save_dir, assets_dir;
-    std::uint64_t seed = bw::kDefaultSeed;
+    std::string script, save_dir, assets_dir, seed_text;
     app.add_flag("--headless", headless, "Run without a window or sound, driven by --script");
     app.add_option("--script", script,
                    "Automation script for --headless (FILE, or - for standard input)");
     app.add_option("--save-dir", save_dir, "Folder of savegame.ini (default: the per-user folder)");
-    app.add_option("--seed", seed, "Seed of the random source (default: a fixed seed)");
+    CLI::Option* seed_option = app.add_option(
+        "--seed", seed_text, "Seed of the random source, a decimal whole number (default: fixed)");
     app.add_option("--assets", assets_dir,
                    "Folder of real art and sound (default: the shipped assets)");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);  // --help
+    } catch (const CLI::ParseError& e) {
+        return refuse(describe(e, app));
+    }
+
+    std::uint64_t seed = bw::kDefaultSeed;
+    if (seed_option->count() > 0) {
+        const auto parsed = parse_seed(seed_text);
+        if (!parsed) {
+            return refuse(
+                "--seed needs a decimal whole number from 0 to 18446744073709551615, not '" +
+                seed_text + "'");
+        }
+        seed = *parsed;
+    }
 
     if (headless && script.empty()) {
-        std::fprintf(stderr,
-                     "brindlewood: --headless needs --script FILE (or - for standard input)\n");
-        return 2;
+        return refuse("--headless needs --script FILE (or - for standard input)");
     }
     if (!headless && !script.empty()) {
-        std::fprintf(stderr, "brindlewood: --script only works together with --headless\n");
-        return 2;
+        return refuse("--script only works together with --headless");
     }
 
     if (!headless && !bw::display_available()) {
@@ -51,8 +125,7 @@ int main(int argc, char** argv) {
     options.config_path = base + "/config/settings.ini";
     options.assets_dir = assets_dir.empty() ? base + "/assets" : assets_dir;
     if (!assets_dir.empty() && !std::filesystem::is_directory(assets_dir)) {
-        std::fprintf(stderr, "brindlewood: assets folder %s does not exist\n", assets_dir.c_str());
-        return 2;
+        return refuse("assets folder " + assets_dir + " does not exist");
     }
     if (save_dir.empty()) {
         save_dir = bw::user_save_dir();
@@ -61,20 +134,23 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(save_dir, ec);
         if (!std::filesystem::is_directory(save_dir)) {
-            std::fprintf(stderr, "brindlewood: cannot use save folder %s\n", save_dir.c_str());
-            return 2;
+            return refuse("cannot use save folder " + save_dir);
         }
     }
     options.save_dir = save_dir;
 
     std::ifstream file;
     if (headless && script != "-") {
-        file.open(script);
-        if (!file) {
-            std::fprintf(stderr, "brindlewood: cannot read script %s\n", script.c_str());
-            return 2;
+        // A folder opens fine and then fails every read.
+        std::error_code ec;
+        if (std::filesystem::is_directory(script, ec)) {
+            return refuse("cannot read script " + script + ": it is a folder");
         }
+        file.open(script);
+        if (!file) return refuse("cannot read script " + script);
     }
+    // A kill during an earlier save can leave its temporary file behind.
+    bw::SettingsFile::remove_leftovers(save_dir + "/" + bw::kSaveFile);
 
     try {
         bw::Engine engine(options);
@@ -87,7 +163,12 @@ int main(int argc, char** argv) {
         bw::add_game_state(automation);
         engine.start();
         std::istream& in = script == "-" ? std::cin : static_cast<std::istream&>(file);
-        return automation.run(in, script == "-" ? "-" : script, std::cout, std::cerr);
+        const int status = automation.run(in, script, std::cout, std::cerr);
+        // A failing read looks like the end of the script to getline; it is not one.
+        if (status == 0 && in.bad() && !engine.ended()) {
+            return refuse("cannot read script " + script);
+        }
+        return status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brindlewood: %s\n", e.what());
         return 1;

@@ -2,13 +2,25 @@
 // Stand-in for the phone's interstitial ad service. Showing a prepared ad
 // covers the game with an "Advertisement" card for a number of steps, during
 // which presses are swallowed; the game's own steps go on beneath.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace bw {
 
+inline constexpr int kDefaultAdSteps = 90;
+inline constexpr int kMaxAdSteps = 600;  // ten seconds
+
+// The card's length from a settings value: bounded before it becomes an int, as converting a
+// double outside int's range is undefined; not a number gives the default.
+inline int ad_steps_from(double value) {
+    if (std::isnan(value)) return kDefaultAdSteps;
+    return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(kMaxAdSteps)));
+}
+
 class Ads {
 public:
-    explicit Ads(int show_steps = 90) : show_steps_(show_steps) {}
+    explicit Ads(int show_steps = kDefaultAdSteps) : show_steps_(show_steps) {}
 
     void initialise(std::string unit_id) {
         unit_id_ = std::move(unit_id);

@@ -6,10 +6,14 @@
 
 #include "platform/engine.h"
 #include "platform/rasteriser.h"
+#include "platform/utf8.h"
 
 namespace bw {
 
 namespace {
+
+// Close to two days of play: more than any script needs, and a mistyped count still returns.
+constexpr long long kMaxStepCount = 10'000'000;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
@@ -30,6 +34,25 @@ bool parse_count(std::string_view s, long long& out) {
     s = trim(s);
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && ec == std::errc() && p == s.data() + s.size() && out >= 0;
+}
+
+// Texts from a save file, the settings or a script can hold any bytes; the state line must
+// still be JSON, so each string that is not UTF-8 is shown with U+FFFD for the bad bytes.
+void make_utf8(nlohmann::json& j) {
+    if (j.is_string()) {
+        auto& text = j.get_ref<std::string&>();
+        if (!is_valid_utf8(text)) text = replace_invalid_utf8(text);
+    } else if (j.is_array()) {
+        for (auto& item : j) make_utf8(item);
+    } else if (j.is_object()) {
+        nlohmann::json fixed = nlohmann::json::object();
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            make_utf8(it.value());
+            const std::string& key = it.key();
+            fixed[is_valid_utf8(key) ? key : replace_invalid_utf8(key)] = std::move(it.value());
+        }
+        j = std::move(fixed);
+    }
 }
 
 std::vector<std::string_view> words(std::string_view s) {
@@ -96,6 +119,10 @@ Automation::Result Automation::execute(std::string_view raw, std::ostream& out,
         long long n = 0;
         if (args.size() != 1 || !parse_count(args[0], n)) {
             error = "step needs a whole number of steps";
+            return Result::error;
+        }
+        if (n > kMaxStepCount) {
+            error = "step takes at most " + std::to_string(kMaxStepCount) + " steps";
             return Result::error;
         }
         for (long long i = 0; i < n; ++i)
@@ -171,7 +198,9 @@ Automation::Result Automation::execute(std::string_view raw, std::ostream& out,
             error = "state takes no arguments";
             return Result::error;
         }
-        out << state().dump() << '\n';
+        nlohmann::json line = state();
+        make_utf8(line);
+        out << line.dump() << '\n';
         out.flush();
         return Result::ok;
     }

@@ -13,7 +13,7 @@ Engine::Engine(EngineOptions options)
       links_(options_.headless),
       random_(options_.seed) {
     if (!options_.config_path.empty()) config_ = SettingsFile::load(options_.config_path);
-    ads_.set_show_steps(static_cast<int>(config_.get_number("ads", "show_steps", 90)));
+    ads_.set_show_steps(ad_steps_from(config_.get_number("ads", "show_steps", kDefaultAdSteps)));
 }
 
 Engine::~Engine() {

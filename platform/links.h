@@ -1,6 +1,7 @@
 #pragma once
-// Opening web links. Only https addresses are opened; in headless runs they
-// are recorded and never opened. Nothing is reported either way.
+// Opening web links. Only https addresses with a host and no blank or control
+// byte are opened; in headless runs they are recorded and never opened.
+// Nothing is reported either way.
 #include <string>
 #include <vector>
 

@@ -20,9 +20,9 @@ public:
     const std::string& caption() const { return caption_; }
     const std::string& text() const { return text_; }
 
-    // Editing: typed text is appended, control characters dropped, and the
-    // whole kept to kPromptMaxChars characters. The default text starts out
-    // selected: the first key typed replaces it, Backspace clears it.
+    // Editing: typed text is appended, control characters and bytes that are
+    // not valid UTF-8 dropped, and the whole kept to kPromptMaxChars characters. The default text
+    // starts out selected: the first key typed replaces it, Backspace clears it.
     void type(std::string_view utf8);
     void backspace();
     void set_text(std::string_view utf8) {

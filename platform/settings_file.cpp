@@ -22,14 +22,19 @@
 // Numbers are written in the shortest form that reads back exactly (37, 3.5, 1e+300). A value
 // reads as a number only when the whole of it, trimmed, is a finite decimal number.
 //
+// A byte-order mark is skipped at the start of the file only (inih's own skipping is off: it
+// would take one from a key name on the first line inih sees, which need not be the first line).
+//
 // A last line without a line break is read like any other, as a hand-edited file may end so.
 // Lines that are not handed to inih at all, so that no part of them can pass for a key: a line
 // holding a NUL byte, and a line longer than kMaxLine.
 #include "platform/settings_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <ini.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +50,7 @@ namespace bw {
 namespace {
 
 constexpr std::size_t kMaxLine = std::size_t{16} << 20;
+constexpr const char* kTemporarySuffix = ".tmp-XXXXXX";  // mkstemp's template
 
 // inih's defaults cut lines at 200 bytes (the rest would be parsed as a line of its own) and
 // join indented lines onto the key before them; neither suits values of any length and shape.
@@ -54,6 +60,7 @@ void configure_inih() {
         ini_allow_realloc = true;
         ini_max_line = static_cast<int>(2 * kMaxLine);
         ini_allow_multiline = false;
+        ini_allow_bom = false;
         return true;
     }();
     (void)configured;
@@ -225,6 +232,34 @@ int on_pair(void* user, const char* /*inih's section*/, const char* name, const 
     return 1;
 }
 
+// The whole file, or "" when it is not a regular file of at most kMaxFileSize bytes. O_NONBLOCK
+// keeps the open of a FIFO from waiting for a writer; fstat then turns it away.
+std::string read_small_regular_file(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return {};
+    std::string contents;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::size_t>(info.st_size) <= SettingsFile::kMaxFileSize) {
+        // Read one byte past the limit, in case the file grew since fstat.
+        contents.resize(SettingsFile::kMaxFileSize + 1);
+        std::size_t got = 0;
+        while (got < contents.size()) {
+            const ssize_t n = ::read(fd, contents.data() + got, contents.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                got = 0;  // a failing read leaves nothing trustworthy
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        contents.resize(got > SettingsFile::kMaxFileSize ? 0 : got);
+    }
+    ::close(fd);
+    return contents;
+}
+
 bool write_all(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
@@ -250,14 +285,7 @@ void sync_folder_of(const std::string& path) {
 }  // namespace
 
 SettingsFile SettingsFile::load(const std::string& path) {
-    std::string contents;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char chunk[8192];
-        std::size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) contents.append(chunk, n);
-        std::fclose(file);
-    }
-    return parse(contents);
+    return parse(read_small_regular_file(path));
 }
 
 SettingsFile SettingsFile::parse(std::string_view contents) {
@@ -273,7 +301,6 @@ SettingsFile SettingsFile::parse(std::string_view contents) {
     LineSource source;
     source.text = contents;
     source.store = &store;
-    // inih skips a byte-order mark itself, but section lines never reach it.
     if (contents.starts_with("\xef\xbb\xbf")) source.pos = 3;
     ini_parse_stream(read_line, &source, on_pair, &source);
     return store;
@@ -281,10 +308,11 @@ SettingsFile SettingsFile::parse(std::string_view contents) {
 
 const SettingsFile::Entry* SettingsFile::find(std::string_view section,
                                               std::string_view key) const {
-    for (const Entry& e : entries_) {
-        if (e.section == section && e.key == key) return &e;
-    }
-    return nullptr;
+    const auto s = section_index_.find(section);
+    if (s == section_index_.end()) return nullptr;
+    const Index& keys = key_index_[s->second];
+    const auto k = keys.find(key);
+    return k == keys.end() ? nullptr : &sections_[s->second].entries[k->second];
 }
 
 std::string SettingsFile::get_text(std::string_view section, std::string_view key,
@@ -318,17 +346,20 @@ bool SettingsFile::has(std::string_view section, std::string_view key) const {
 
 void SettingsFile::set_text(std::string_view section, std::string_view key,
                             std::string_view value) {
-    for (Entry& e : entries_) {
-        if (e.section == section && e.key == key) {
-            e.raw = value;
-            return;
-        }
+    auto s = section_index_.find(section);
+    if (s == section_index_.end()) {
+        s = section_index_.emplace(std::string(section), sections_.size()).first;
+        sections_.push_back(Section{std::string(section), {}});
+        key_index_.emplace_back();
     }
-    // Entries stay grouped by section, so serialise() writes each section once.
-    const auto last_of_section = std::find_if(entries_.rbegin(), entries_.rend(),
-                                              [&](const Entry& e) { return e.section == section; });
-    const auto at = last_of_section == entries_.rend() ? entries_.end() : last_of_section.base();
-    entries_.insert(at, Entry{std::string(section), std::string(key), std::string(value)});
+    std::vector<Entry>& entries = sections_[s->second].entries;
+    Index& keys = key_index_[s->second];
+    if (const auto k = keys.find(key); k != keys.end()) {
+        entries[k->second].raw = value;
+        return;
+    }
+    keys.emplace(std::string(key), entries.size());
+    entries.push_back(Entry{std::string(key), std::string(value)});
 }
 
 void SettingsFile::set_number(std::string_view section, std::string_view key, double value) {
@@ -337,32 +368,67 @@ void SettingsFile::set_number(std::string_view section, std::string_view key, do
 
 std::string SettingsFile::serialise() const {
     std::string out;
-    const std::string* section = nullptr;
-    for (const Entry& e : entries_) {
-        if (section == nullptr || *section != e.section) {
-            if (section != nullptr) out += '\n';
-            out += '[' + encode(e.section, Kind::name) + "]\n";
-            section = &e.section;
+    for (const Section& section : sections_) {
+        if (!out.empty()) out += '\n';
+        out += '[' + encode(section.name, Kind::name) + "]\n";
+        for (const Entry& e : section.entries) {
+            out += encode(e.key, Kind::name) + '=' + encode(e.raw, Kind::value) + '\n';
         }
-        out += encode(e.key, Kind::name) + '=' + encode(e.raw, Kind::value) + '\n';
     }
     return out;
 }
 
-bool SettingsFile::save(const std::string& path) const {
+bool SettingsFile::save(const std::string& path, int* error) const {
     const std::string contents = serialise();
-    std::string temporary = path + ".tmp-XXXXXX";
+    std::string temporary = path + kTemporarySuffix;
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (error) *error = errno;
+        return false;
+    }
     bool ok = write_all(fd, contents) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
     if (!ok) {
         ::unlink(temporary.c_str());
+        // A short write with no errno of its own (write returned 0) still needs a reason.
+        if (error) *error = failure != 0 ? failure : EIO;
         return false;
     }
     sync_folder_of(path);
     return true;
+}
+
+void SettingsFile::remove_leftovers(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string prefix =
+        (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+    const std::size_t random_part = std::strlen(kTemporarySuffix) - std::strlen(".tmp-");
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() == prefix.size() + random_part && name.starts_with(prefix)) {
+            stale.emplace_back(name);
+        }
+    }
+    ::closedir(dir);
+    // Only files: a folder of that name is none of our doing.
+    for (const std::string& name : stale) {
+        const std::string full = folder + '/' + name;
+        struct stat info {};
+        if (::lstat(full.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(full.c_str());
+    }
 }
 
 }  // namespace bw

@@ -3,19 +3,24 @@
 //
 // Reading never fails: a missing, unreadable, truncated or garbage file simply
 // has fewer keys, and a read of an absent or unparseable key gives the
-// caller's default. Any text value round-trips exactly, whatever it holds.
+// caller's default. Only a regular file of at most kMaxFileSize bytes is read;
+// anything else (a folder, a device, a FIFO, a larger file) reads as missing.
+// Any text round-trips exactly, whatever it holds, section and key names too.
 // Saving replaces the file atomically (temporary file in the same folder,
 // flush, rename), so a failed write leaves the previous file whole.
-#include <optional>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 namespace bw {
 
 class SettingsFile {
 public:
+    static constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
+
     // Reads the file; a file that cannot be read gives an empty store.
     static SettingsFile load(const std::string& path);
     static SettingsFile parse(std::string_view contents);
@@ -30,16 +35,35 @@ public:
     void set_text(std::string_view section, std::string_view key, std::string_view value);
     void set_number(std::string_view section, std::string_view key, double value);
 
+    struct Entry {
+        std::string key, raw;  // raw: the decoded text of the value
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;  // in the order first set
+    };
+    // Sections in the order first set.
+    const std::vector<Section>& sections() const { return sections_; }
+
     std::string serialise() const;
-    // Returns false when the file could not be written; the old file is then untouched.
-    bool save(const std::string& path) const;
+    // Returns false when the file could not be written; the old file is then untouched, and
+    // `error` (when given) holds the errno of the step that failed.
+    bool save(const std::string& path, int* error = nullptr) const;
+    // Removes what an interrupted save() of `path` left behind (its temporary files).
+    static void remove_leftovers(const std::string& path);
 
 private:
-    struct Entry {
-        std::string section, key, raw;  // raw: the decoded text of the value
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
+    using Index = std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>>;
     const Entry* find(std::string_view section, std::string_view key) const;
-    std::vector<Entry> entries_;
+    std::vector<Section> sections_;
+    Index section_index_;
+    std::vector<Index> key_index_;  // one per section, by key
 };
 
 }  // namespace bw

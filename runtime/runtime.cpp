@@ -107,6 +107,7 @@ void add_runtime_state(Automation& automation) {
             j["notification_message"] = st->notification_message;
             j["player_name"] = st->player_name;
             j["dating"] = st->dating;
+            j["save_failed"] = st->save_failed;
             s["store"] = j;
         }
         if (const ChapterObject* c = running_chapter(engine)) {

@@ -1,4 +1,6 @@
 // save_game, load_game and store_reset: the one save slot.
+#include <cstdio>
+#include <cstring>
 #include <variant>
 
 #include "platform/engine.h"
@@ -55,8 +57,17 @@ void save_game(Engine& engine) {
         else
             file.set_number(kSaveSection, key.name, s.*std::get<NumberField>(key.field));
     }
-    // A failed write leaves the previous save whole; the game goes on either way.
-    file.save(engine.save_path(kSaveFile));
+    // A failed write leaves the previous save whole and the game goes on, but the player is told:
+    // the next load would otherwise bring back older progress without a word.
+    const std::string path = engine.save_path(kSaveFile);
+    int error = 0;
+    const bool saved = file.save(path, &error);
+    store(engine).save_failed = !saved;
+    if (!saved) {
+        std::fprintf(stderr, "brindlewood: could not save the game to %s: %s\n", path.c_str(),
+                     std::strerror(error));
+        show_notice(engine, kSaveFailedNotice);
+    }
 }
 
 void load_game(Engine& engine) {

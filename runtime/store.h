@@ -10,6 +10,9 @@ namespace bw {
 
 class Engine;
 
+// The notice shown when a save could not be written.
+inline constexpr const char* kSaveFailedNotice = "Could not save the game";
+
 class Store : public Instance {
 public:
     Store() : Instance("store") { persistent = true; }
@@ -18,6 +21,7 @@ public:
     double current_frame = 0;
     std::string choice_a, choice_b, choice_c;
     std::string notification_message;
+    bool save_failed = false;  // the last save_game could not write the file
     double temp_choice = 0;
     double master_volume = 1;
 

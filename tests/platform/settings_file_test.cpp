@@ -4,10 +4,13 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -388,6 +391,125 @@ TEST_F(SettingsFileDisk, WriteFailureLeavesTheOldFileByteIdentical) {
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(read_bytes(path), old);
     EXPECT_EQ(listing(), std::vector<std::string>{"savegame.ini"});
+}
+
+// Every section, key and value as a list, to compare two stores whole.
+std::vector<std::string> contents_of(const SettingsFile& store) {
+    std::vector<std::string> out;
+    for (const auto& section : store.sections()) {
+        for (const auto& entry : section.entries) {
+            out.push_back(section.name + '\x1f' + entry.key + '\x1f' + entry.raw);
+        }
+    }
+    return out;
+}
+
+TEST(SettingsFile, AByteOrderMarkRoundTripsInANameAndIsSkippedAtTheStartOfAFile) {
+    const std::string bom = "\xef\xbb\xbf";
+    // The first key line of a file, in the unnamed section and in a named one.
+    for (const std::string section : {"", "save1"}) {
+        for (const std::string& key : {bom, bom + "key", "k" + bom}) {
+            SettingsFile store;
+            store.set_text(section, key, bom + "value");
+            store.set_text(bom, bom, bom);
+            const SettingsFile back = SettingsFile::parse(store.serialise());
+            EXPECT_EQ(contents_of(back), contents_of(store)) << '[' << section << "] " << key;
+        }
+    }
+    // A file that was found by fuzzing the round trip.
+    const SettingsFile found = SettingsFile::parse(
+        "\0[save1]\npy\xec"
+        "4\n\xef\xbb\xbf=6.25rn\xb6"
+        "dbr["s);
+    EXPECT_EQ(found.get_text("", bom, "?"),
+              "6.25rn\xb6"
+              "dbr[");
+    EXPECT_EQ(contents_of(SettingsFile::parse(found.serialise())), contents_of(found));
+
+    // At the start of the file it is the editor's mark, not part of anything.
+    EXPECT_EQ(SettingsFile::parse(bom + "[save1]\ngpa=3.5\n").get_number("save1", "gpa", 0), 3.5);
+    EXPECT_EQ(SettingsFile::parse(bom + "top=1\n").get_number("", "top", 0), 1);
+}
+
+TEST(SettingsFile, ManyKeysReadWholeInOrder) {
+    // 200,000 keys over a few sections, each set twice: a lookup per line that walks every key
+    // would take minutes here.
+    std::string file;
+    const int count = 200'000;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < count; ++i) {
+            if (i % 50'000 == 0) file += "[s" + std::to_string(i / 50'000) + "]\n";
+            file += numbered('k', i) + '=' + std::to_string(pass * count + i) + '\n';
+        }
+    }
+    const SettingsFile store = SettingsFile::parse(file);
+    ASSERT_EQ(store.sections().size(), 4u);
+    for (std::size_t s = 0; s < 4; ++s) {
+        const auto& section = store.sections()[s];
+        EXPECT_EQ(section.name, numbered('s', s));
+        ASSERT_EQ(section.entries.size(), 50'000u);
+        for (std::size_t i = 0; i < section.entries.size(); i += 997) {
+            const std::size_t n = s * 50'000 + i;
+            EXPECT_EQ(section.entries[i].key, numbered('k', n));
+            EXPECT_EQ(section.entries[i].raw, std::to_string(count + n));  // the later value
+        }
+    }
+    EXPECT_EQ(store.get_number("s3", "k199999", 0), 2 * count - 1);
+    EXPECT_FALSE(store.has("s0", "k199999"));
+}
+
+TEST_F(SettingsFileDisk, OnlySmallRegularFilesAreRead) {
+    const std::string small = "[save1]\ngpa=3.5\n";
+    const std::string padding = "; " + std::string(SettingsFile::kMaxFileSize - 3, 'x') + '\n';
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool reads;
+    } cases[] = {
+        {"a small file", [&](const fs::path& p) { write_bytes(p, small); }, true},
+        {"exactly the limit",
+         [&](const fs::path& p) {
+             write_bytes(p, small + padding.substr(small.size()));
+             ASSERT_EQ(fs::file_size(p), SettingsFile::kMaxFileSize);
+         },
+         true},
+        {"one byte past the limit",
+         [&](const fs::path& p) { write_bytes(p, small + padding.substr(small.size()) + "\n"); },
+         false},
+        {"a link to a small file",
+         [&](const fs::path& p) {
+             write_bytes(dir_ / "real.ini", small);
+             fs::create_symlink(dir_ / "real.ini", p);
+         },
+         true},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false},
+        {"/dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, false},
+        {"/dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, false},
+        {"a dangling link", [&](const fs::path& p) { fs::create_symlink(dir_ / "gone", p); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path path = dir_ / "savegame.ini";
+        c.make(path);
+        // A FIFO with no writer would block a plain open for good.
+        const SettingsFile store = SettingsFile::load(path.string());
+        EXPECT_EQ(store.get_number("save1", "gpa", 0), c.reads ? 3.5 : 0);
+        fs::remove_all(path);
+        fs::remove(dir_ / "real.ini");
+    }
+}
+
+TEST_F(SettingsFileDisk, SaveSaysWhyItFailed) {
+    SettingsFile store;
+    store.set_text("save1", "player_name", "Alex");
+    int error = 0;
+    EXPECT_FALSE(store.save((dir_ / "missing" / "savegame.ini").string(), &error));
+    EXPECT_EQ(error, ENOENT);
+    fs::create_directory(dir_ / "savegame.ini");
+    EXPECT_FALSE(store.save((dir_ / "savegame.ini").string(), &error));
+    EXPECT_EQ(error, EISDIR);
 }
 
 }  // namespace

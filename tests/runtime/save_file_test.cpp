@@ -1,0 +1,311 @@
+// The save file as a hostile user or a failing machine would present it: the game binary must
+// neither hang, crash nor lose the player's progress without saying so.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/settings_file.h"
+#include "tests/support/automation_harness.h"
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A temporary folder that goes when the test does.
+struct TempDir {
+    TempDir() {
+        std::string templ = (fs::temp_directory_path() / "brindlewood-save-XXXXXX").string();
+        if (::mkdtemp(templ.data()) != nullptr) path = templ;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct GameRun {
+    int status = -1;  // exit status, or -1 when a signal ended the game
+    int signal = 0;
+    std::string out, err;
+    std::vector<json> states;
+};
+
+// Runs `brindlewood --headless --script - --save-dir DIR` on `script`. The child gets an alarm,
+// so a game that hangs ends as a failure instead of stalling the suite; `file_limit` (bytes)
+// sets RLIMIT_FSIZE in the child only.
+GameRun run_game(const fs::path& save_dir, const std::string& script, long file_limit = -1) {
+    GameRun run;
+    TempDir io;
+    const fs::path script_path = io.path / "script.txt";
+    write_bytes(script_path, script);
+    int out_pipe[2], err_pipe[2];
+    if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) return run;
+    const std::string dir = save_dir.string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int in = ::open(script_path.c_str(), O_RDONLY);
+        ::dup2(in, 0);
+        ::dup2(out_pipe[1], 1);
+        ::dup2(err_pipe[1], 2);
+        ::close(out_pipe[0]);
+        ::close(err_pipe[0]);
+        if (file_limit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(file_limit), static_cast<rlim_t>(file_limit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::alarm(120);
+        ::execl(BRINDLEWOOD_BINARY, BRINDLEWOOD_BINARY, "--headless", "--script", "-", "--save-dir",
+                dir.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out_pipe[1]);
+    ::close(err_pipe[1]);
+    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&run.out, &run.err};
+    int open_pipes = 2;
+    while (open_pipes > 0 && ::poll(fds, 2, -1) > 0) {
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            char buffer[65536];
+            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<std::size_t>(n));
+            } else {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open_pipes;
+            }
+        }
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) run.states.push_back(json::parse(line, nullptr, false));
+    }
+    return run;
+}
+
+// The 25 saved keys, as the game writes them, with `extra` lines added at the end.
+std::string save_text(const std::string& name, const std::string& extra = "") {
+    return "[save1]\nplayer_name=" + name +
+           "\nplayer_look=2\ndating=Chris\nfollowers=120\nfitness=3\nbrains=5\npopularity=4\n"
+           "gpa=3.25\ncurrent_chapter=7\nsophia_friend=-1\nsophia_love=0\nchris_friend=1\n"
+           "chris_love=2\nchandra_friend=3\nchandra_love=-1\nisaac_friend=0\nisaac_love=1\n"
+           "alyssa_friend=2\nalyssa_love=3\nanna_friend=-1\nanna_love=0\nlily_friend=1\n"
+           "lily_love=2\njacob_friend=3\njacob_love=-1\n" +
+           extra;
+}
+
+std::string many_keys(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += std::to_string(i) + "=\n";
+    return out;
+}
+
+// Up to the main menu, which loads the save; then X saves it again.
+constexpr const char* kLoadThenSave = "tap\ntap\nstate\nkey x\nstate\n";
+
+struct HostileSave {
+    const char* what;
+    std::function<void(const fs::path&)> make;  // makes savegame.ini at the path
+    bool loads;                                 // the saved values come back (else: defaults)
+    std::string name;                           // the name the state line shows after loading
+};
+
+TEST(HostileSaveFile, LoadsWhatItCanAndNeverHangsOrCrashes) {
+    const std::string long_name(2000, 'n');
+    const HostileSave cases[] = {
+        {"a plain save", [](const fs::path& p) { write_bytes(p, save_text("Alex")); }, true,
+         "Alex"},
+        {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, false, "Player"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false, "Player"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         false, "Player"},
+        {"larger than 1 MiB",
+         [](const fs::path& p) {
+             write_bytes(p, save_text("Alex", "pad=" + std::string(1 << 20, 'x') + "\n"));
+         },
+         false, "Player"},
+        {"100,000 extra keys",
+         [](const fs::path& p) { write_bytes(p, save_text("Alex", many_keys(100'000))); }, true,
+         "Alex"},
+        {"a byte-order mark",
+         [](const fs::path& p) { write_bytes(p, "\xef\xbb\xbf" + save_text("Alex")); }, true,
+         "Alex"},
+        {"a name that is not UTF-8",
+         [](const fs::path& p) { write_bytes(p, save_text("\"A\\xffl\\xc0\\xafex\"")); }, true,
+         "A\xef\xbf\xbdl\xef\xbf\xbd\xef\xbf\xbd"
+         "ex"},
+        {"a 2,000-character name", [&](const fs::path& p) { write_bytes(p, save_text(long_name)); },
+         true, long_name},
+    };
+    for (const HostileSave& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path save = dir.path / "savegame.ini";
+        c.make(save);
+        const std::string before = fs::is_regular_file(save) ? read_bytes(save) : "";
+        const GameRun run = run_game(dir.path, kLoadThenSave);
+        ASSERT_EQ(run.status, 0) << "signal " << run.signal << "\n" << run.err;
+        ASSERT_EQ(run.states.size(), 2u);
+        const json& loaded = run.states[0]["store"];
+        EXPECT_EQ(run.states[0]["screen"], "myroom_mainmenu");
+        EXPECT_EQ(loaded["player_name"], c.name);
+        EXPECT_EQ(loaded["followers"], c.loads ? 120 : 37);
+        EXPECT_EQ(loaded["gpa"], c.loads ? 3.25 : 3.5);
+        EXPECT_EQ(loaded["current_chapter"], c.loads ? 7 : 1);
+
+        // X saved chapter + 1 over whatever was there, and every text back byte for byte.
+        const json& saved = run.states[1]["store"];
+        if (fs::is_directory(save)) {
+            EXPECT_TRUE(saved["save_failed"].get<bool>());
+            continue;
+        }
+        EXPECT_FALSE(saved["save_failed"].get<bool>()) << run.err;
+        ASSERT_TRUE(fs::is_regular_file(save));
+        const std::string after = read_bytes(save);
+        EXPECT_NE(after.find(c.loads ? "current_chapter=8\n" : "current_chapter=2\n"),
+                  std::string::npos);
+        if (c.loads) {
+            const auto name_in = [](const std::string& file) {
+                return SettingsFile::parse(file).get_text("save1", "player_name", "<absent>");
+            };
+            EXPECT_EQ(name_in(after), name_in(before));
+        }
+    }
+}
+
+TEST(HostileSaveFile, BadNumbersFallBackKeyByKey) {
+    struct Case {
+        const char* value;
+        double gpa;  // 3.5 is the start value
+    } cases[] = {
+        {"NaN", 3.5},   {"nan", 3.5},         {"inf", 3.5}, {"1e400", 3.5}, {"-1e400", 3.5},
+        {"three", 3.5}, {"3.25 points", 3.5}, {"", 3.5},    {"0x3", 3.5},   {" 2.75 ", 2.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        TempDir dir;
+        std::string text = save_text("Alex");
+        text.replace(text.find("gpa=3.25"), 8, std::string("gpa=") + c.value);
+        write_bytes(dir.path / "savegame.ini", text);
+        const GameRun run = run_game(dir.path, "tap\ntap\nstate\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.states.size(), 1u);
+        EXPECT_EQ(run.states[0]["store"]["gpa"], c.gpa);
+        EXPECT_EQ(run.states[0]["store"]["followers"], 120);  // its neighbours still load
+    }
+}
+
+// A save that cannot be written: the old file stays whole, the game goes on, and the player and
+// standard error are told. Root ignores permissions, so the failures are ones root meets too.
+TEST(FailingSave, KeepsTheOldFileTellsThePlayerAndGoesOn) {
+    struct Case {
+        const char* what;
+        bool folder;      // savegame.ini is a folder (else: an old save under a file-size limit)
+        long file_limit;  // RLIMIT_FSIZE of the game, -1 for none
+    } cases[] = {
+        {"the save file is a folder", true, -1},
+        {"no room under the file-size limit", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path save = dir.path / "savegame.ini";
+        const std::string old = save_text("Alex") + "; a comment only the old file has\n";
+        if (c.folder) {
+            fs::create_directory(save);
+            write_bytes(save / "inside", "keep");
+        } else {
+            write_bytes(save, old);
+        }
+        const GameRun run =
+            run_game(dir.path, "tap\ntap\nkey x\nstate\nstep 5\nkey x\nstate\n", c.file_limit);
+        ASSERT_EQ(run.status, 0) << "signal " << run.signal << "\n" << run.err;
+        ASSERT_EQ(run.states.size(), 2u);
+        for (const json& state : run.states) {
+            EXPECT_TRUE(state["store"]["save_failed"].get<bool>());
+            EXPECT_EQ(state["store"]["notification_message"], "Could not save the game");
+            EXPECT_GE(state["notifications"].get<int>(), 1);
+        }
+        // One line on standard error per failed save.
+        std::size_t lines = 0;
+        std::istringstream err(run.err);
+        for (std::string line; std::getline(err, line);) {
+            if (line.starts_with("brindlewood: could not save the game")) ++lines;
+        }
+        EXPECT_EQ(lines, 2u) << run.err;
+        if (c.folder) {
+            EXPECT_EQ(read_bytes(save / "inside"), "keep");
+        } else {
+            EXPECT_EQ(read_bytes(save), old);
+        }
+        // Nothing half-written is left beside it.
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"savegame.ini"});
+    }
+}
+
+TEST(FailingSave, TheNextGoodSaveClearsTheFailure) {
+    TempDir dir;
+    const fs::path save = dir.path / "savegame.ini";
+    fs::create_directory(save);
+    test::GameDriver game({.save_dir = dir.path.string()});
+    game.run("tap\ntap\nkey x");
+    EXPECT_TRUE(game.state()["store"]["save_failed"].get<bool>());
+    fs::remove(save);
+    game.run("key x");
+    EXPECT_FALSE(game.state()["store"]["save_failed"].get<bool>());
+    EXPECT_EQ(SettingsFile::load(save.string()).get_number("save1", "current_chapter", 0), 3);
+}
+
+TEST(StartUp, RemovesTheTemporaryFilesOfInterruptedSaves) {
+    TempDir dir;
+    const std::vector<std::string> stale = {"savegame.ini.tmp-a1B2c3", "savegame.ini.tmp-XXXXXX"};
+    const std::vector<std::string> kept = {"savegame.ini", "savegame.ini.tmp-", "notes.txt",
+                                           "savegame.ini.tmp-toolong", "other.ini.tmp-a1B2c3"};
+    for (const auto& name : stale) write_bytes(dir.path / name, "[save1]\ncurrent_chapter=9\n");
+    for (const auto& name : kept) write_bytes(dir.path / name, save_text("Alex"));
+    fs::create_directory(dir.path / "savegame.ini.tmp-folder");  // not a file: left alone
+    const GameRun run = run_game(dir.path, "state\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.path / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir.path / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir.path / "savegame.ini.tmp-folder"));
+}
+
+}  // namespace
+}  // namespace bw
