@@ -6,10 +6,26 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "platform/art.h"
 #include "platform/automation.h"
 #include "platform/engine.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+
+namespace {
+
+// The shipped game has every picture; a missing one is an error, not a blank.
+bool art_complete(const bw::Engine& engine) {
+    const std::vector<std::string> problems = bw::check_art(engine.assets());
+    constexpr std::size_t kShown = 8;
+    for (std::size_t i = 0; i < problems.size() && i < kShown; ++i)
+        std::fprintf(stderr, "brindlewood: %s\n", problems[i].c_str());
+    if (problems.size() > kShown)
+        std::fprintf(stderr, "brindlewood: ... and %zu more art files\n", problems.size() - kShown);
+    return problems.empty();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Brindlewood: a college story in 43 chapters."};
@@ -22,7 +38,7 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", save_dir, "Folder of savegame.ini (default: the per-user folder)");
     app.add_option("--seed", seed, "Seed of the random source (default: a fixed seed)");
     app.add_option("--assets", assets_dir,
-                   "Folder of real art and sound (default: the shipped assets)");
+                   "Folder of PNG art and sound files that replace the shipped ones");
     CLI11_PARSE(app, argc, argv);
 
     if (headless && script.empty()) {
@@ -49,7 +65,8 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.fonts_dir = base + "/fonts";
     options.config_path = base + "/config/settings.ini";
-    options.assets_dir = assets_dir.empty() ? base + "/assets" : assets_dir;
+    options.assets_dir = base + "/assets";
+    options.replacement_dir = assets_dir;
     if (!assets_dir.empty() && !std::filesystem::is_directory(assets_dir)) {
         std::fprintf(stderr, "brindlewood: assets folder %s does not exist\n", assets_dir.c_str());
         return 2;
@@ -79,6 +96,7 @@ int main(int argc, char** argv) {
     try {
         bw::Engine engine(options);
         bw::install_game(engine);
+        if (!art_complete(engine)) return 1;
         if (!headless) {
             engine.start();
             return bw::run_window(engine);
