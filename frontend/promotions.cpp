@@ -105,7 +105,14 @@ void install_promotions(Engine& engine) {
     Assets& assets = engine.assets();
     define_picture(assets, "spr_vellmora_logo", SpriteKind::logo, "Vellmora Studio", 360, 140,
                    kLogoFrames);
-    define_picture(assets, "spr_quorvale_teaser", SpriteKind::logo, "Quorvale", 600, 300);
+    // Its name on the banner across the picture's middle.
+    assets.define_sprite("spr_quorvale_teaser", SpriteSpec{.w = 600,
+                                                           .h = 300,
+                                                           .ox = 300,
+                                                           .oy = 150,
+                                                           .kind = SpriteKind::logo,
+                                                           .label = "Quorvale",
+                                                           .label_h = 0.17});
     for (const char* app : kStoreButtons)
         define_panel(assets, std::string("spr_button_") + app, "Get " + capitalised(app));
     for (const char* app : kStoreIcons)

@@ -95,7 +95,7 @@ void blit_text(SDL_Surface* text, SDL_Surface* target, int x, int y, Uint8 alpha
 void letter(SDL_Surface* target, int x0, const SpriteSpec& spec, const std::string& fonts_dir) {
     const bool logo = spec.kind == SpriteKind::logo;
     const std::string file = fonts_dir + (logo ? "/DejaVuSerif-Bold.ttf" : "/DejaVuSans-Bold.ttf");
-    const double max_w = logo ? spec.w * 0.84 : spec.w - 28.0;
+    const double max_w = logo ? spec.w * 0.76 : spec.w - 28.0;
     const int size = logo ? static_cast<int>(spec.h * spec.label_h)
                           : std::min(22, static_cast<int>(spec.h * 0.42));
     Font font = fitting_font(file, std::max(6, size), spec.label, max_w);
@@ -108,11 +108,11 @@ void letter(SDL_Surface* target, int x0, const SpriteSpec& spec, const std::stri
     const int x = x0 + static_cast<int>(std::lround((spec.w - tw) / 2.0));
     const int y = static_cast<int>(std::lround(cy - th / 2.0));
     const int pt = TTF_FontHeight(font.get());
-    const int shadow = std::max(1, pt / 14);
+    const int shadow = std::max(1, pt / 24);
     if (logo) {
         const int outline = std::max(1, pt / 16);
-        blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), ink), target,
-                  x + shadow * 2, y + shadow * 2, 90);
+        blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), ink), target, x + shadow,
+                  y + shadow * 2, 110);
         TTF_SetFontOutline(font.get(), outline);
         blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), ink), target, x - outline,
                   y - outline, 255);
