@@ -114,8 +114,9 @@ std::span<const Profile> profiles() {
 
 void install_profiles(Engine& engine) {
     Assets& assets = engine.assets();
-    // One figure per profile: the character's own portrait at three fifths of
-    // its size, standing on the screen's bottom edge below the texts.
+    // One figure per profile: the character's own portrait at three quarters
+    // of its size, between the paging buttons, standing on the screen's bottom
+    // edge below the longest bio.
     std::vector<std::string> portraits;
     for (const Profile& p : kProfiles) {
         std::string name(std::string_view(p.name).substr(std::string_view("Name: ").size()));
@@ -124,7 +125,7 @@ void install_profiles(Engine& engine) {
     }
     assets.define_sprite(
         "spr_npc_bios",
-        SpriteSpec{.w = 144, .h = 240, .frames = kCount, .ox = 72, .oy = 110, .from = portraits});
+        SpriteSpec{.w = 180, .h = 300, .frames = kCount, .ox = 90, .oy = 170, .from = portraits});
     define_panel(assets, "spr_button_character_back", "< Previous", 180, 56);
     define_panel(assets, "spr_button_character_next", "Next >", 180, 56);
 

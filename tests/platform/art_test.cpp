@@ -83,7 +83,7 @@ TEST_F(Art, TheGameDeclaresItsPicturesAtTheirSizes) {
         {"spr_npc_professor_langley", 240, 400, 1, 120, 136},
         {"spr_npc_peter_player", 240, 400, 1, 120, 136},
         {"spr_npc_player", 240, 400, 4, 120, 136},  // one look per file in its folder
-        {"spr_npc_bios", 144, 240, 14, 72, 110},
+        {"spr_npc_bios", 180, 300, 14, 90, 170},
         {"spr_head_player", 96, 96, 4, 48, 48},
         {"spr_head_pj", 96, 96, 4, 48, 48},
         {"spr_vellmora_logo", 360, 140, 8, 180, 70},
