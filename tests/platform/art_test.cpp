@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/rasteriser.h"
 #include "runtime/dialogue_view.h"
 #include "tests/support/automation_harness.h"
 
@@ -184,6 +185,41 @@ TEST_F(Art, ProfilesShowEachCharactersOwnPortrait) {
         EXPECT_EQ(pixels_of(strip.get(), static_cast<int>(i) * bios.w, bios.w, bios.h),
                   pixels_of(own.get(), 0, bios.w, bios.h));
     }
+}
+
+TEST_F(Art, BackdropsStayRightAsTheRendererDropsOldOnes) {
+    // More backdrops than the renderer keeps, twice round: each frame shows
+    // its own backdrop, also when it has to be made again.
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    {
+        Rasteriser raster(engine(), renderer);
+        const std::vector<int> numbers = engine().assets().backdrop_numbers();
+        for (int round = 0; round < 2; ++round) {
+            for (int number : numbers) {
+                SCOPED_TRACE(number);
+                std::string error;
+                Surface expected(load_backdrop(engine().assets(), number, error));
+                ASSERT_TRUE(expected) << error;
+                engine().set_backdrop(number);
+                engine().run_step();
+                raster.render();
+                for (auto [x, y] : {std::pair{4, 596}, std::pair{796, 130}}) {
+                    const auto* want = static_cast<const std::uint8_t*>(expected->pixels) +
+                                       y * expected->pitch + x * 4;
+                    const auto* got = static_cast<const std::uint8_t*>(target->pixels) +
+                                      y * target->pitch + x * 4;
+                    EXPECT_EQ((std::vector<int>{got[0], got[1], got[2]}),
+                              (std::vector<int>{want[0], want[1], want[2]}))
+                        << x << "," << y;
+                }
+            }
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 TEST(ArtReplacement, PngFilesWinOverTheShippedArt) {
