@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/game.h"
 #include "platform/art.h"
 #include "platform/engine.h"
@@ -24,13 +27,22 @@ EngineOptions options() {
 void BM_LoadEveryPicture(benchmark::State& state) {
     Engine engine(options());
     install_game(engine);
-    double sprite_bytes = 0, pictures = 0;
+    double sprite_bytes = 0, pictures = 0, slowest = 0;
+    // The longest a screen waits for one picture when it first shows it.
+    auto timed = [&slowest](auto load) {
+        const auto start = std::chrono::steady_clock::now();
+        SDL_Surface* s = load();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        slowest = std::max(slowest, took.count());
+        return s;
+    };
     for (auto _ : state) {
         sprite_bytes = 0;
         pictures = 0;
         std::string error;
         for (const std::string& name : engine.assets().sprite_names()) {
-            SDL_Surface* s = load_sprite(engine, name, error);
+            SDL_Surface* s = timed([&] { return load_sprite(engine, name, error); });
             if (!s) state.SkipWithError(error.c_str());
             if (!s) return;
             sprite_bytes += s->h * s->pitch;
@@ -38,7 +50,7 @@ void BM_LoadEveryPicture(benchmark::State& state) {
             SDL_FreeSurface(s);
         }
         for (int number : engine.assets().backdrop_numbers()) {
-            SDL_Surface* s = load_backdrop(engine.assets(), number, error);
+            SDL_Surface* s = timed([&] { return load_backdrop(engine.assets(), number, error); });
             if (!s) state.SkipWithError(error.c_str());
             if (!s) return;
             pictures += 1;
@@ -48,6 +60,7 @@ void BM_LoadEveryPicture(benchmark::State& state) {
     // Every sprite stays cached once drawn; of the backdrops only the last few.
     const double backdrop_bytes = kKeptBackdrops * kScreenWidth * kScreenHeight * 4.0;
     state.counters["pictures"] = pictures;
+    state.counters["slowest_ms"] = slowest;
     state.counters["sprite_MB"] = sprite_bytes / (1 << 20);
     state.counters["backdrops_kept_MB"] = backdrop_bytes / (1 << 20);
     state.counters["cached_MB"] = (sprite_bytes + backdrop_bytes) / (1 << 20);
