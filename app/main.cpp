@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "platform/art.h"
 #include "platform/automation.h"
 #include "platform/engine.h"
 #include "platform/paths.h"
@@ -65,6 +66,17 @@ std::optional<std::uint64_t> parse_seed(std::string_view text) {
     return value;
 }
 
+// The shipped game has every picture; a missing one is an error, not a blank.
+bool art_complete(const bw::Engine& engine) {
+    const std::vector<std::string> problems = bw::check_art(engine.assets());
+    constexpr std::size_t kShown = 8;
+    for (std::size_t i = 0; i < problems.size() && i < kShown; ++i)
+        std::fprintf(stderr, "brindlewood: %s\n", problems[i].c_str());
+    if (problems.size() > kShown)
+        std::fprintf(stderr, "brindlewood: ... and %zu more art files\n", problems.size() - kShown);
+    return problems.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +94,7 @@ int main(int argc, char** argv) {
     CLI::Option* seed_option = app.add_option(
         "--seed", seed_text, "Seed of the random source, a decimal whole number (default: fixed)");
     app.add_option("--assets", assets_dir,
-                   "Folder of real art and sound (default: the shipped assets)");
+                   "Folder of PNG art and sound files that replace the shipped ones");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -123,7 +135,8 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.fonts_dir = base + "/fonts";
     options.config_path = base + "/config/settings.ini";
-    options.assets_dir = assets_dir.empty() ? base + "/assets" : assets_dir;
+    options.assets_dir = base + "/assets";
+    options.replacement_dir = assets_dir;
     if (!assets_dir.empty() && !std::filesystem::is_directory(assets_dir)) {
         return refuse("assets folder " + assets_dir + " does not exist");
     }
@@ -155,6 +168,7 @@ int main(int argc, char** argv) {
     try {
         bw::Engine engine(options);
         bw::install_game(engine);
+        if (!art_complete(engine)) return 1;
         if (!headless) {
             engine.start();
             return bw::run_window(engine);

@@ -66,10 +66,9 @@ private:
 
 void install_heads(Engine& engine) {
     Assets& assets = engine.assets();
-    define_picture(assets, "spr_head_player", SpriteKind::head, "Player", kHeadSize, kHeadSize,
-                   rgb(0xF1C27D), player_looks(engine));
-    define_picture(assets, "spr_head_pj", SpriteKind::head, "PJ", kHeadSize, kHeadSize,
-                   rgb(0xC68642), kPjFrames);
+    define_picture(assets, "spr_head_player", SpriteKind::picture, "", kHeadSize, kHeadSize,
+                   player_looks(engine));
+    define_picture(assets, "spr_head_pj", SpriteKind::picture, "", kHeadSize, kHeadSize, kPjFrames);
 }
 
 void create_head_player(Engine& engine, double x, double y) {

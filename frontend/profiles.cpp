@@ -2,7 +2,9 @@
 #include "frontend/profiles.h"
 
 #include <array>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "frontend/screens.h"
 #include "frontend/widgets.h"
@@ -112,22 +114,18 @@ std::span<const Profile> profiles() {
 
 void install_profiles(Engine& engine) {
     Assets& assets = engine.assets();
-    // One figure per profile, each with its character's initial.
-    std::string cast;
+    // One figure per profile: the character's own portrait at three quarters
+    // of its size, between the paging buttons, standing on the screen's bottom
+    // edge below the longest bio.
+    std::vector<std::string> portraits;
     for (const Profile& p : kProfiles) {
-        std::string_view name = p.name;
-        name.remove_prefix(std::string_view("Name: ").size());
-        if (!cast.empty()) cast.push_back('|');
-        cast.append(name);
+        std::string name(std::string_view(p.name).substr(std::string_view("Name: ").size()));
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        portraits.push_back("spr_npc_" + name);
     }
-    assets.define_sprite("spr_npc_bios", SpriteSpec{.w = 150,
-                                                    .h = 190,
-                                                    .frames = kCount,
-                                                    .ox = 75,
-                                                    .oy = 95,
-                                                    .kind = SpriteKind::portrait,
-                                                    .colour = rgb(0xFFA040),
-                                                    .label = cast});
+    assets.define_sprite(
+        "spr_npc_bios",
+        SpriteSpec{.w = 180, .h = 300, .frames = kCount, .ox = 90, .oy = 170, .from = portraits});
     define_panel(assets, "spr_button_character_back", "< Previous", 180, 56);
     define_panel(assets, "spr_button_character_next", "Next >", 180, 56);
 

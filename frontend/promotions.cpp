@@ -104,17 +104,29 @@ void create_store_icon(Engine& engine, const char* app, double x, double y) {
 void install_promotions(Engine& engine) {
     Assets& assets = engine.assets();
     define_picture(assets, "spr_vellmora_logo", SpriteKind::logo, "Vellmora Studio", 360, 140,
-                   rgb(0x6A5ACD), kLogoFrames);
-    define_picture(assets, "spr_quorvale_teaser", SpriteKind::logo, "Quorvale", 600, 300,
-                   rgb(0x2E8B57));
+                   kLogoFrames);
+    // Its name on the banner across the picture's middle.
+    assets.define_sprite("spr_quorvale_teaser", SpriteSpec{.w = 600,
+                                                           .h = 300,
+                                                           .ox = 300,
+                                                           .oy = 150,
+                                                           .kind = SpriteKind::logo,
+                                                           .label = "Quorvale",
+                                                           .label_h = 0.17});
     for (const char* app : kStoreButtons)
         define_panel(assets, std::string("spr_button_") + app, "Get " + capitalised(app));
     for (const char* app : kStoreIcons)
-        define_picture(assets, std::string("spr_icon_") + app, SpriteKind::icon, capitalised(app),
-                       96, 96, rgb(0xCD853F));
+        define_picture(assets, std::string("spr_icon_") + app, SpriteKind::picture, "", 96, 96);
+    // The episode's name on the ribbon along the picture's foot.
     for (const Promotion& p : kPromotions)
-        define_picture(assets, std::string("spr_promo_") + p.app, SpriteKind::logo, p.title, 520,
-                       240, rgb(0x4682B4));
+        assets.define_sprite(std::string("spr_promo_") + p.app, SpriteSpec{.w = 520,
+                                                                           .h = 240,
+                                                                           .ox = 260,
+                                                                           .oy = 120,
+                                                                           .kind = SpriteKind::logo,
+                                                                           .label = p.title,
+                                                                           .label_y = 0.85,
+                                                                           .label_h = 0.16});
 
     for (const Promotion& p : kPromotions) {
         engine.add_screen(p.screen, [&p](Engine& e) {

@@ -51,19 +51,17 @@ void define_panel(Assets& assets, const std::string& sprite, const std::string& 
                                             .ox = w / 2.0,
                                             .oy = h / 2.0,
                                             .kind = SpriteKind::panel,
-                                            .colour = rgb(0x3A5FCD),
                                             .label = caption});
 }
 
 void define_picture(Assets& assets, const std::string& sprite, SpriteKind kind,
-                    const std::string& label, int w, int h, Colour colour, int frames) {
+                    const std::string& label, int w, int h, int frames) {
     assets.define_sprite(sprite, SpriteSpec{.w = w,
                                             .h = h,
                                             .frames = frames,
                                             .ox = w / 2.0,
                                             .oy = h / 2.0,
                                             .kind = kind,
-                                            .colour = colour,
                                             .label = label});
 }
 

@@ -50,10 +50,9 @@ void draw_caption(Engine& engine, DrawList& list, double cx, double cy, const st
 // Declares a button panel that carries its caption, centred on its position.
 void define_panel(Assets& assets, const std::string& sprite, const std::string& caption,
                   int w = 220, int h = 52, int frames = 1);
-// Declares a centred picture of the given kind.
+// Declares a centred picture; a logo carries its label lettered on it.
 void define_picture(Assets& assets, const std::string& sprite, SpriteKind kind,
-                    const std::string& label, int w, int h, Colour colour = rgb(0x6A5ACD),
-                    int frames = 1);
+                    const std::string& label, int w, int h, int frames = 1);
 
 // A still picture that reacts to nothing.
 class Picture : public Instance {

@@ -8,10 +8,22 @@ const SpriteSpec& Assets::sprite(const std::string& name) const {
     return it == sprites_.end() ? fallback : it->second;
 }
 
+std::vector<std::string> Assets::sprite_names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, _] : sprites_) names.push_back(name);
+    return names;
+}
+
 const std::string& Assets::backdrop_place(int number) const {
     static const std::string none;
     auto it = backdrops_.find(number);
     return it == backdrops_.end() ? none : it->second;
+}
+
+std::vector<int> Assets::backdrop_numbers() const {
+    std::vector<int> numbers;
+    for (const auto& [number, _] : backdrops_) numbers.push_back(number);
+    return numbers;
 }
 
 const SoundSpec* Assets::sound(const std::string& name) const {

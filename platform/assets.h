@@ -1,37 +1,38 @@
 #pragma once
 // The asset catalogue. Every sprite, backdrop and sound the game uses is
-// declared here by the subsystem that owns it, with the size and look its
-// placeholder should have. A real file under the assets folder replaces the
-// placeholder when there is one:
-//   assets/sprites/NAME.png      (the sub-images side by side, each w × h)
-//   assets/backgrounds/bg_N.png  (800 × 600)
-//   assets/sounds/NAME.ogg or NAME.wav
+// declared here by the subsystem that owns it, with the size it is drawn at.
+// The pictures ship as SVG files in the art folder (see platform/art.h); a
+// replacement folder (--assets) may hold PNG files and sounds that win over them:
+//   sprites/NAME.png      (the sub-images side by side, each w × h)
+//   backgrounds/bg_N.png  (800 × 600)
+//   sounds/NAME.ogg or NAME.wav
 // Pixels and samples are only made when something is actually drawn or heard.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
 namespace bw {
 
 enum class SpriteKind {
-    panel,     // a rounded button panel with the label on it
-    portrait,  // a simple figure in `colour` with the label's first letter; a label
-               // "Ann|Bob|..." gives one figure per name, one per sub-image
-    looks,     // the player's looks: `frames` distinct figure variants
-    logo,      // the game's title as a logo
-    icon,      // a square app icon with the label
-    head,      // a round head picture
-    plain,     // a flat tile in `colour`
+    picture,  // the file as drawn
+    panel,    // a button panel: the label is lettered on it
+    logo,     // a title or logo: the label is lettered large on it
 };
 
 struct SpriteSpec {
     int w = 64, h = 64;
     int frames = 1;
     double ox = 0, oy = 0;  // origin: the point that (x, y) refers to
-    SpriteKind kind = SpriteKind::plain;
-    Colour colour = rgb(0x808080);
+    SpriteKind kind = SpriteKind::picture;
     std::string label = {};
+    // Where a logo's label sits: its centre line and greatest height, as
+    // fractions of the picture's height.
+    double label_y = 0.5, label_h = 0.4;
+    // Sub-images drawn from other sprites' one-image files, one name per
+    // sub-image, scaled to w × h; empty: the sprite's own files.
+    std::vector<std::string> from = {};
 };
 
 struct SoundSpec {
@@ -44,26 +45,36 @@ struct SoundSpec {
 
 class Assets {
 public:
-    explicit Assets(std::string dir) : dir_(std::move(dir)) {}
+    // art_dir: the shipped art; replacement_dir: PNG art and sounds that win
+    // over it ("" for none).
+    explicit Assets(std::string art_dir, std::string replacement_dir = {})
+        : art_dir_(std::move(art_dir)), replacement_dir_(std::move(replacement_dir)) {}
 
     void define_sprite(const std::string& name, SpriteSpec spec) {
         sprites_[name] = std::move(spec);
     }
-    // Unknown names get a 64 × 64 grey tile.
+    // Unknown names get a 64 × 64 sprite with no file.
     const SpriteSpec& sprite(const std::string& name) const;
     bool has_sprite(const std::string& name) const { return sprites_.count(name) != 0; }
+    std::vector<std::string> sprite_names() const;
 
     void define_backdrop(int number, std::string place) { backdrops_[number] = std::move(place); }
     // The place a backdrop number shows, or "" when the number is not in use.
     const std::string& backdrop_place(int number) const;
+    std::vector<int> backdrop_numbers() const;
 
     void define_sound(const std::string& name, SoundSpec spec) { sounds_[name] = spec; }
     const SoundSpec* sound(const std::string& name) const;
 
-    const std::string& dir() const { return dir_; }
+    const std::string& art_dir() const { return art_dir_; }
+    const std::string& replacement_dir() const { return replacement_dir_; }
+    // The folder sounds are read from: the replacement folder when there is one.
+    const std::string& dir() const {
+        return replacement_dir_.empty() ? art_dir_ : replacement_dir_;
+    }
 
 private:
-    std::string dir_;
+    std::string art_dir_, replacement_dir_;
     std::map<std::string, SpriteSpec> sprites_;
     std::map<int, std::string> backdrops_;
     std::map<std::string, SoundSpec> sounds_;

@@ -7,7 +7,7 @@ namespace bw {
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
-      assets_(options_.assets_dir),
+      assets_(options_.assets_dir, options_.replacement_dir),
       text_(std::make_unique<Text>(options_.fonts_dir)),
       audio_(std::make_unique<Audio>(assets_, options_.open_audio)),
       links_(options_.headless),

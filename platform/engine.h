@@ -38,8 +38,9 @@ namespace bw {
 
 struct EngineOptions {
     bool headless = true;
-    std::string save_dir = ".";  // folder of the save file
-    std::string assets_dir = "assets";
+    std::string save_dir = ".";         // folder of the save file
+    std::string assets_dir = "assets";  // the shipped art (and sounds)
+    std::string replacement_dir = {};   // PNG art and sounds that win over it; empty: none
     std::string fonts_dir = "fonts";
     std::string config_path;  // the game's settings file; empty: none
     std::uint64_t seed = kDefaultSeed;

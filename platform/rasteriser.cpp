@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/art.h"
 #include "platform/engine.h"
-#include "platform/placeholder_art.h"
 
 namespace bw {
 
@@ -62,33 +62,27 @@ Rasteriser::~Rasteriser() {
 
 SDL_Texture* Rasteriser::sprite_texture(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-    SDL_Surface* surface = nullptr;
-    std::string path = engine_.assets().dir() + "/sprites/" + name + ".png";
-    if (std::filesystem::exists(path)) {
-        surface = IMG_Load(path.c_str());
-        if (!surface)
-            std::fprintf(stderr, "brindlewood: cannot read %s: %s\n", path.c_str(), IMG_GetError());
-    }
-    if (!surface)
-        surface = make_sprite_surface(name, engine_.assets().sprite(name),
-                                      static_cast<TTF_Font*>(engine_.text().native(kDefaultFont)));
+    std::string error;
+    SDL_Surface* surface = load_sprite(engine_, name, error);
+    if (!surface) std::fprintf(stderr, "brindlewood: %s\n", error.c_str());
     return sprites_[name] = texture_from(renderer_, surface);
 }
 
 SDL_Texture* Rasteriser::backdrop_texture(int number) {
+    std::erase(backdrop_use_, number);
+    backdrop_use_.push_back(number);
     if (auto it = backdrops_.find(number); it != backdrops_.end()) return it->second;
-    SDL_Surface* surface = nullptr;
-    std::string path =
-        engine_.assets().dir() + "/backgrounds/bg_" + std::to_string(number) + ".png";
-    if (std::filesystem::exists(path)) {
-        surface = IMG_Load(path.c_str());
-        if (!surface)
-            std::fprintf(stderr, "brindlewood: cannot read %s: %s\n", path.c_str(), IMG_GetError());
+    // Each backdrop is almost 2 MB: only the last few screens' stay.
+    while (backdrop_use_.size() > static_cast<std::size_t>(kKeptBackdrops)) {
+        if (auto old = backdrops_.find(backdrop_use_.front()); old != backdrops_.end()) {
+            SDL_DestroyTexture(old->second);
+            backdrops_.erase(old);
+        }
+        backdrop_use_.erase(backdrop_use_.begin());
     }
-    if (!surface)
-        surface =
-            make_backdrop_surface(number, engine_.assets().backdrop_place(number),
-                                  static_cast<TTF_Font*>(engine_.text().native(kDefaultFont)));
+    std::string error;
+    SDL_Surface* surface = load_backdrop(engine_.assets(), number, error);
+    if (!surface) std::fprintf(stderr, "brindlewood: %s\n", error.c_str());
     SDL_Texture* t = texture_from(renderer_, surface);
     // Backdrops cover the whole screen: a plain copy is much cheaper than blending.
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/draw_list.h"
 
@@ -38,6 +39,7 @@ private:
     SDL_Renderer* renderer_;
     std::map<std::string, SDL_Texture*> sprites_;
     std::map<int, SDL_Texture*> backdrops_;
+    std::vector<int> backdrop_use_;  // the kept backdrops, least recently drawn first
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/art.h"
 #include "platform/automation.h"
 #include "platform/engine.h"
 #include "runtime/backdrops.h"
@@ -14,39 +15,22 @@ namespace bw {
 namespace {
 
 void define_art(Assets& assets) {
-    // Portraits stand on their centre; the player's has four looks.
+    // Portraits: a point near the neck is placed at the speaker's side of the
+    // screen, so the figure stands on the screen's bottom edge. The player
+    // has as many looks as the art has pictures for.
     for (int i = 0; i < speaker_count(); ++i) {
         const Speaker& sp = speaker_at(i);
-        SpriteSpec spec{.w = 220,
-                        .h = 300,
-                        .frames = 1,
-                        .ox = 110,
-                        .oy = 150,
-                        .kind = SpriteKind::portrait,
-                        .colour = sp.colour,
-                        .label = sp.shown ? sp.shown : "You"};
+        SpriteSpec spec{.w = 240, .h = 400, .frames = 1, .ox = 120, .oy = 136};
         if (std::string_view(sp.key) == "player") {
-            spec.kind = SpriteKind::looks;
-            spec.frames = 4;
+            const int looks = sub_image_files(assets.art_dir(), sp.sprite);
+            spec.frames = looks > 0 ? looks : 4;  // none: the start-up check names the files
         }
         assets.define_sprite(sp.sprite, spec);
     }
     // Answer buttons and Confirm: the caption is drawn over the panel at
     // (x + 2, y - 12), so the origin sits near the panel's left middle.
-    assets.define_sprite("button_choice", {.w = 340,
-                                           .h = 60,
-                                           .frames = 1,
-                                           .ox = 10,
-                                           .oy = 30,
-                                           .kind = SpriteKind::panel,
-                                           .colour = rgb(0x3050A0)});
-    assets.define_sprite("button_confirm", {.w = 160,
-                                            .h = 60,
-                                            .frames = 1,
-                                            .ox = 10,
-                                            .oy = 30,
-                                            .kind = SpriteKind::panel,
-                                            .colour = rgb(0x30A050)});
+    assets.define_sprite("button_choice", {.w = 340, .h = 60, .ox = 10, .oy = 30});
+    assets.define_sprite("button_confirm", {.w = 160, .h = 60, .ox = 10, .oy = 30});
 
     // Tracks: each its own key and tempo. Effects: short, by shape.
     struct Track {

@@ -1,0 +1,249 @@
+#include "platform/art.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "platform/engine.h"
+
+namespace bw {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+struct FontClose {
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+using Font = std::unique_ptr<TTF_Font, FontClose>;
+
+Surface blank(int w, int h) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32,
+                                             SDL_PIXELFORMAT_RGBA32));
+    if (s) SDL_FillRect(s.get(), nullptr, 0);
+    return s;
+}
+
+Surface rgba(SDL_Surface* raw) {
+    if (!raw) return nullptr;
+    Surface s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+    SDL_FreeSurface(raw);
+    return s;
+}
+
+// Copies a picture into a w × h box at (x, 0) of target. The SVG loader rounds
+// a scaled size up, so a pixel too many is cut off; other sizes are scaled.
+void place(SDL_Surface* picture, SDL_Surface* target, int x, int w, int h) {
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_Rect dst{x, 0, w, h};
+    if (std::abs(picture->w - w) <= 1 && std::abs(picture->h - h) <= 1) {
+        SDL_Rect src{0, 0, std::min(w, picture->w), std::min(h, picture->h)};
+        SDL_BlitSurface(picture, &src, target, &dst);
+    } else {
+        SDL_BlitScaled(picture, nullptr, target, &dst);
+    }
+}
+
+Surface render_svg(const std::string& path, int w, int h, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        error = "cannot read art file " + path + ": " + SDL_GetError();
+        return nullptr;
+    }
+    Surface s = rgba(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+    if (!s) error = "cannot draw art file " + path + ": " + IMG_GetError();
+    return s;
+}
+
+Surface read_png(const std::string& path, std::string& error) {
+    Surface s = rgba(IMG_Load(path.c_str()));
+    if (!s) error = "cannot read art file " + path + ": " + IMG_GetError();
+    return s;
+}
+
+// Opens a face at the largest size up to `size` whose text fits max_w.
+Font fitting_font(const std::string& file, int size, const std::string& text, double max_w) {
+    Font f(TTF_OpenFont(file.c_str(), size));
+    int tw = 0, th = 0;
+    if (!f || TTF_SizeUTF8(f.get(), text.c_str(), &tw, &th) != 0 || tw <= max_w) return f;
+    const int smaller = std::max(6, static_cast<int>(size * max_w / tw));
+    return Font(TTF_OpenFont(file.c_str(), smaller));
+}
+
+void blit_text(SDL_Surface* text, SDL_Surface* target, int x, int y, Uint8 alpha) {
+    if (!text) return;
+    SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(text, alpha);
+    SDL_Rect dst{x, y, text->w, text->h};
+    SDL_BlitSurface(text, nullptr, target, &dst);
+    SDL_FreeSurface(text);
+}
+
+// Letters a label centred in the sub-image at x0: panels in the sans face
+// with a soft shadow, logos large in the serif face with a dark outline.
+void letter(SDL_Surface* target, int x0, const SpriteSpec& spec, const std::string& fonts_dir) {
+    const bool logo = spec.kind == SpriteKind::logo;
+    const std::string file = fonts_dir + (logo ? "/DejaVuSerif-Bold.ttf" : "/DejaVuSans-Bold.ttf");
+    const double max_w = logo ? spec.w * 0.76 : spec.w - 28.0;
+    const int size = logo ? static_cast<int>(spec.h * spec.label_h)
+                          : std::min(22, static_cast<int>(spec.h * 0.42));
+    Font font = fitting_font(file, std::max(6, size), spec.label, max_w);
+    if (!font) return;
+    const SDL_Color ink{0x2E, 0x24, 0x30, 255};
+    const SDL_Color fill = logo ? SDL_Color{0xFF, 0xF4, 0xDC, 255} : SDL_Color{255, 255, 255, 255};
+    int tw = 0, th = 0;
+    TTF_SizeUTF8(font.get(), spec.label.c_str(), &tw, &th);
+    const double cy = logo ? spec.h * spec.label_y : spec.h / 2.0;
+    const int x = x0 + static_cast<int>(std::lround((spec.w - tw) / 2.0));
+    const int y = static_cast<int>(std::lround(cy - th / 2.0));
+    const int pt = TTF_FontHeight(font.get());
+    const int shadow = std::max(1, pt / 24);
+    if (logo) {
+        const int outline = std::max(1, pt / 16);
+        blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), ink), target, x + shadow,
+                  y + shadow * 2, 110);
+        TTF_SetFontOutline(font.get(), outline);
+        blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), ink), target, x - outline,
+                  y - outline, 255);
+        TTF_SetFontOutline(font.get(), 0);
+    } else {
+        blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), ink), target, x + shadow,
+                  y + shadow, 130);
+    }
+    blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), fill), target, x, y, 255);
+}
+
+std::string sprites_dir(const std::string& dir) {
+    return dir + "/sprites/";
+}
+
+// Problems with one file: missing, unreadable or not of its format.
+std::string file_problem(const std::string& path, bool png) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return "missing art file " + path;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return "cannot read art file " + path + ": " + SDL_GetError();
+    const bool ok = png ? IMG_isPNG(rw) : IMG_isSVG(rw);
+    SDL_RWclose(rw);
+    if (!ok) return "art file " + path + (png ? " is not a PNG picture" : " is not an SVG picture");
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> sprite_files(const Assets& assets, const std::string& name) {
+    const SpriteSpec& spec = assets.sprite(name);
+    const std::string dir = sprites_dir(assets.art_dir());
+    std::vector<std::string> files;
+    if (!spec.from.empty()) {
+        for (const std::string& source : spec.from) files.push_back(dir + source + ".svg");
+        return files;
+    }
+    std::error_code ec;
+    if (spec.frames <= 1 && !fs::is_directory(dir + name, ec)) return {dir + name + ".svg"};
+    for (int i = 0; i < std::max(1, spec.frames); ++i)
+        files.push_back(dir + name + "/" + std::to_string(i) + ".svg");
+    return files;
+}
+
+std::string backdrop_file(const Assets& assets, int number) {
+    return assets.art_dir() + "/backgrounds/bg_" + std::to_string(number) + ".svg";
+}
+
+std::string replacement_sprite(const Assets& assets, const std::string& name) {
+    if (assets.replacement_dir().empty()) return {};
+    std::string path = sprites_dir(assets.replacement_dir()) + name + ".png";
+    std::error_code ec;
+    return fs::exists(path, ec) ? path : std::string();
+}
+
+std::string replacement_backdrop(const Assets& assets, int number) {
+    if (assets.replacement_dir().empty()) return {};
+    std::string path =
+        assets.replacement_dir() + "/backgrounds/bg_" + std::to_string(number) + ".png";
+    std::error_code ec;
+    return fs::exists(path, ec) ? path : std::string();
+}
+
+int sub_image_files(const std::string& art_dir, const std::string& name) {
+    std::error_code ec;
+    int n = 0;
+    while (fs::is_regular_file(sprites_dir(art_dir) + name + "/" + std::to_string(n) + ".svg", ec))
+        ++n;
+    return n;
+}
+
+std::vector<std::string> check_art(const Assets& assets) {
+    std::vector<std::string> problems;
+    std::set<std::string> seen;
+    auto check = [&](const std::string& path, bool png) {
+        if (!seen.insert(path).second) return;
+        if (std::string p = file_problem(path, png); !p.empty()) problems.push_back(p);
+    };
+    for (const std::string& name : assets.sprite_names()) {
+        if (std::string png = replacement_sprite(assets, name); !png.empty()) {
+            check(png, true);
+            continue;
+        }
+        for (const std::string& file : sprite_files(assets, name)) check(file, false);
+    }
+    for (int number : assets.backdrop_numbers()) {
+        if (std::string png = replacement_backdrop(assets, number); !png.empty())
+            check(png, true);
+        else
+            check(backdrop_file(assets, number), false);
+    }
+    return problems;
+}
+
+SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& error) {
+    const Assets& assets = engine.assets();
+    if (!assets.has_sprite(name)) {
+        error = "no sprite named " + name;
+        return nullptr;
+    }
+    if (std::string png = replacement_sprite(assets, name); !png.empty())
+        return read_png(png, error).release();
+    const SpriteSpec& spec = assets.sprite(name);
+    const std::vector<std::string> files = sprite_files(assets, name);
+    const int frames = std::max(1, spec.frames);
+    Surface strip = blank(spec.w * frames, spec.h);
+    if (!strip) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    for (int i = 0; i < frames; ++i) {
+        Surface picture =
+            render_svg(files[std::min<std::size_t>(i, files.size() - 1)], spec.w, spec.h, error);
+        if (!picture) return nullptr;
+        place(picture.get(), strip.get(), i * spec.w, spec.w, spec.h);
+        if (spec.kind != SpriteKind::picture && !spec.label.empty())
+            letter(strip.get(), i * spec.w, spec, engine.options().fonts_dir);
+    }
+    return strip.release();
+}
+
+SDL_Surface* load_backdrop(const Assets& assets, int number, std::string& error) {
+    if (std::string png = replacement_backdrop(assets, number); !png.empty())
+        return read_png(png, error).release();
+    Surface picture = render_svg(backdrop_file(assets, number), kScreenWidth, kScreenHeight, error);
+    if (!picture) return nullptr;
+    if (picture->w == kScreenWidth && picture->h == kScreenHeight) return picture.release();
+    // Not quite the screen's shape: fitted into it, so it still covers every pixel.
+    Surface exact = blank(kScreenWidth, kScreenHeight);
+    if (exact) place(picture.get(), exact.get(), 0, kScreenWidth, kScreenHeight);
+    return exact.release();
+}
+
+}  // namespace bw

@@ -1,0 +1,45 @@
+#pragma once
+// The game's pictures, read from their files. Every picture ships as an SVG
+// file in the art folder and is rendered at the size the game draws it:
+//   sprites/NAME.svg        a sprite with one sub-image
+//   sprites/NAME/N.svg      sub-image N (from 0) of a sprite with several
+//   backgrounds/bg_N.svg    a backdrop, 800 × 600
+// A PNG in the replacement folder (sprites/NAME.png as a strip of the
+// sub-images, backgrounds/bg_N.png) is used instead when there is one.
+// Panel and logo labels are lettered over the picture with the game's fonts,
+// since SVG files carry no text.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+
+namespace bw {
+
+class Engine;
+
+// 800 × 600 × 4 bytes each: the renderer keeps only this many backdrops.
+inline constexpr int kKeptBackdrops = 3;
+
+// The files a sprite is drawn from, one per sub-image (shipped SVG files).
+std::vector<std::string> sprite_files(const Assets& assets, const std::string& name);
+std::string backdrop_file(const Assets& assets, int number);
+// The replacement PNG of a sprite or backdrop, or "" when there is none.
+std::string replacement_sprite(const Assets& assets, const std::string& name);
+std::string replacement_backdrop(const Assets& assets, int number);
+
+// How many sub-image files sprites/NAME/ holds: 0.svg, 1.svg, ... without a gap.
+int sub_image_files(const std::string& art_dir, const std::string& name);
+
+// Cheap start-up checks: every declared sprite and backdrop has its files and
+// each is readable and of its format. One line per problem, naming the file.
+std::vector<std::string> check_art(const Assets& assets);
+
+// The pictures as RGBA32 surfaces the caller frees: a sprite's sub-images side
+// by side (frames × w by h), a backdrop 800 × 600. Null with `error` set when a
+// file cannot be read.
+SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& error);
+SDL_Surface* load_backdrop(const Assets& assets, int number, std::string& error);
+
+}  // namespace bw
