@@ -31,7 +31,17 @@ void PlayerLookChoose::on_press(Engine& engine) {
     store(engine).player_look = sub_image;
 }
 
-void PlayerLookChoose::on_draw(Engine&, DrawList& list) {
+void PlayerLookChoose::on_draw(Engine& engine, DrawList& list) {
+    // The portraits are cut at the waist for the bottom of the screen; here the
+    // figure stands higher, so it stands on a card whose edge is that cut.
+    const SpriteSpec& spec = engine.assets().sprite(sprite);
+    const double left = x - spec.ox, top = y - spec.oy;
+    const double before = list.alpha();
+    list.set_alpha(0.8);
+    list.round_rect(left - 12, top - 12, left + spec.w + 12, top + spec.h, rgb(0xF3E9DC), false);
+    list.set_alpha(1);
+    list.round_rect(left - 12, top - 12, left + spec.w + 12, top + spec.h, rgb(0x2E2430), true);
+    list.set_alpha(before);
     list.sprite(sprite, sub_image, x, y);
 }
 
