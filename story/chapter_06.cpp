@@ -33,20 +33,22 @@ const Chapter& chapter_06() {
                     .backdrop(10)
                     .notice("GPA - .02")
                     .say("story",
-                         "You slip in late and have to sit in the far back corner. You've missed the start of the class."),
-                at(13).backdrop(10).say("story",
-                                        "You find a seat with a minute to spare and catch your breath."),
+                         "You slip in late and have to sit in the far back corner. You've missed "
+                         "the start of the class."),
+                at(13).backdrop(10).say(
+                    "story", "You find a seat with a minute to spare and catch your breath."),
                 at(14).say(
                     "langley",
                     "Good morning, everyone. Welcome to Anatomy 101. I am Professor Langley."),
                 at(15).say("story",
                            "Someone slides into the seat next to you. It's Peter from your dorm."),
-                at(16).say("Peter", "Hey, neighbour. Need a pen? I brought three. Just in case."),
+                at(16).say("Peter", "Hey, neighbor. Need a pen? I brought three. Just in case."),
                 at(17).say("player", "Shh! Class is starting."),
                 at(18).say("Peter",
                            "Relax, first lectures are all syllabus. I've read it twice already."),
                 at(19).say("langley",
-                           "This course covers the human body from the skeleton up. Expect weekly quizzes."),
+                           "This course covers the human body from the skeleton up. Expect weekly "
+                           "quizzes."),
                 at(20).say("Peter", "Weekly quizzes. Called it."),
                 at(21).say("player", "Peter, I'm trying to take notes."),
                 at(22).say("Peter", "Right, right. Quick question, though."),
@@ -55,15 +57,17 @@ const Chapter& chapter_06() {
                 at(25).say("player", "She is. Now please let me listen!"),
                 at(26).say("story",
                            "Peter grins and finally goes quiet for the rest of the lecture."),
-                at(27).backdrop(9).say("story",
-                                       "After the lecture, you find Sophia outside the classroom building."),
-                at(28).say("Sophia",
-                           "How was your first class? Let's go out tonight and celebrate surviving it!"),
+                at(27).backdrop(9).say(
+                    "story", "After the lecture, you find Sophia outside the classroom building."),
+                at(28).say(
+                    "Sophia",
+                    "How was your first class? Let's go out tonight and celebrate surviving it!"),
                 at(29).say("player", "I'm in. One class down!"),
-                at(30).say("Sophia", "Yay! Okay, I've got Psychology now. See you tonight!"),
+                at(30).say("Sophia", "Yay! I've got Psychology now. See you tonight!"),
                 at(31).say("player", "See you!"),
                 at(32).say("story",
-                           "Sophia disappears inside, and suddenly you're alone among hundreds of students hurrying by."),
+                           "Sophia disappears inside, and suddenly you're alone among hundreds of "
+                           "students hurrying by."),
                 at(33).say("player",
                            "New place, new start. This year I'm going to make real friends."),
                 at(34).end_chapter(),
@@ -72,7 +76,7 @@ const Chapter& chapter_06() {
         .timer =
             {
                 at(9).by_code("player", {"As ready as anyone can be, I guess. How about you?",
-                                         "Sorry, Isaac, I'm really late. Talk later!"}),
+                                         "Sorry, Isaac, I'm so late. Talk later!"}),
             },
     };
     return chapter;
