@@ -71,8 +71,8 @@ const Chapter& chapter_04() {
                            "it away for later."),
                 at(30).say("Sophia", "Sure! Don't have too much fun without me, {name}."),
                 at(31).say("story",
-                           "The four of you push through the crowd toward the dance floor. Near "
-                           "the bar, you spot Cory and Chandra."),
+                           "You push through the crowd toward the dance floor. Near the bar, you "
+                           "spot Cory and Chandra."),
                 at(32).say("player", "Look who's here! Cory, seen any cute girls tonight?"),
                 at(33).say("Cory", "Girls? Um... they're not really my thing."),
                 at(34).say("Chandra", "What he means is he likes guys. Right, Cory?"),

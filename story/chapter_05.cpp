@@ -71,7 +71,7 @@ const Chapter& chapter_05() {
                 at(24).say("Sophia",
                            "Wait for it. After Adam went home, she flirted with some other guy and "
                            "left the club with him! Lily came back with us."),
-                at(25).say("player", "No way. Poor Adam."),
+                at(25).say("player", "Ouch. Poor Adam."),
                 at(26).say("story",
                            "Another familiar face comes down the path: Jacob, headphones around "
                            "his neck."),

@@ -18,7 +18,7 @@ const Chapter& chapter_06() {
                                       "Morning! I made coffee. You look like you need it."),
                 at(3).say("player", "You're a lifesaver."),
                 at(4).say("Sophia", "Don't forget, we share a lab tomorrow. Lab partners!"),
-                at(5).say("player", "I can't wait. I've got Anatomy first, though, so I'm off."),
+                at(5).say("player", "Like old times. I've got Anatomy first, though, so I'm off."),
                 at(6).backdrop(3).say("story", "Downstairs, you nearly run straight into Isaac."),
                 at(7).say("Isaac", "Whoa, easy! So, ready for classes to start?"),
                 at(8).choice("story", "You're already running late...",

@@ -128,8 +128,8 @@ const Chapter& chapter_07() {
                                     "Sophia leans in and kisses you under the lamplight by the "
                                     "water. It's a perfect night.")
                             .say_if(sophia_cool, "story",
-                                    "You both burst out laughing at how serious you got, then walk "
-                                    "arm in arm back to the dorms."),
+                                    "You both dissolve into giggles at how serious you got, then "
+                                    "walk arm in arm back to the dorms."),
                     }),
                 at(21).backdrop(4).say("story",
                                        "Later, lying in bed, you think back over your first day of "

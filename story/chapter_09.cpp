@@ -35,7 +35,7 @@ const Chapter& chapter_09() {
                          "Before you can throw a pillow at her, there's a knock at the door."),
                 at(6).say("player", "Saved by the knock. Coming!"),
                 at(7).say("Alyssa", "Hope I'm not interrupting! How was your first week, you two?"),
-                at(8).say("story", "You and Sophia look at each other and burst out laughing."),
+                at(8).say("story", "You and Sophia look at each other and crack up."),
                 at(9).say("Alyssa",
                           "That good, huh? Well, I have just the thing. Tomorrow night is our "
                           "first floor social party!"),

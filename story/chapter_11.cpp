@@ -55,8 +55,7 @@ const Chapter& chapter_11() {
                 at(15).say("langley", "Study hard, everyone. I don't grade on a curve."),
                 at(16).say("story", "Friday is coming fast. It's time to hit the books."),
                 at(17).backdrop(9).say(
-                    "Sophia",
-                    "There you are! Are you okay? You've been so quiet since the weekend."),
+                    "Sophia", "Finally! Are you okay? You've been so quiet since the weekend."),
                 at(18).say(
                     "player",
                     "I'm okay. Just trying to focus on school. Our first exam is on Friday."),

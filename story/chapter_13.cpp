@@ -47,7 +47,7 @@ const Chapter& chapter_13() {
                     "It lets out a low growl and lurches toward you. You freeze against the wall."),
                 at(11).say("Anna", "Oh my gosh, your face! That was priceless!"),
                 at(12).say("story",
-                           "Anna and Lily burst out laughing from behind the corner, and the "
+                           "Anna and Lily come howling out from behind the corner, and the "
                            "creature pulls off its mask. It's Adam."),
                 at(13).say("player", "You guys took ten years off my life. I want them back."),
                 at(14).say("Lily",
@@ -180,8 +180,8 @@ const Chapter& chapter_13() {
                 at(44).gain_followers().say(
                     "story", "You post the story of the night on VoriRovo, fake blood and all."),
                 at(45).say("story",
-                           "You crawl into bed, still grinning, and fall asleep before the candy "
-                           "is even put away."),
+                           "You crawl into bed still grinning and are out cold before the candy is "
+                           "put away."),
                 at(46).end_chapter(),
                 at(47).open("myroom_chapter_14"),
             },

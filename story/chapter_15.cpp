@@ -71,7 +71,8 @@ const Chapter& chapter_15() {
                                        "The parking garage is freezing. You let the car warm up "
                                        "while Sophia blows into her hands."),
                 at(21).say("Sophia",
-                           "So... Isaac couldn't stop looking at you back there. Just saying."),
+                           "So... Isaac couldn't stop looking at you back there. I'm only "
+                           "reporting the facts."),
                 at(22).say("player",
                            "He was not! You're on snack duty, passenger. No more opinions."),
 

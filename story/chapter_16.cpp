@@ -65,9 +65,9 @@ const Chapter& chapter_16() {
                     "story", "Early Friday morning. The last day of the first semester."),
                 at(22).backdrop(7).say(
                     "Sophia",
-                    "Good luck today! I'll be here packing all morning. You've got this."),
+                    "Good luck today! I'll be here all morning, packing and eating your cereal."),
                 at(23).backdrop(12).say("Isaac", "Whoa, where's the fire? It's not even eight."),
-                at(24).say("player", "My last exam. Wish me luck!"),
+                at(24).say("player", "My last exam. If I'm not back by noon, avenge me."),
                 at(25).backdrop(10).say("Peter",
                                         "I studied every night this week and color-coded the "
                                         "results. Honestly, I've been looking forward to this."),
@@ -90,8 +90,9 @@ const Chapter& chapter_16() {
                     "story",
                     "Back in your room you think over the semester: the clubs and the cramming, "
                     "the night you nearly lost Jacob, and far more laughing than you expected."),
-                at(31).backdrop(7).say(
-                    "Sophia", "A whole month without classes! I can't wait to get back home."),
+                at(31).backdrop(7).say("Sophia",
+                                       "A whole month without classes! I miss my mom's cooking so "
+                                       "much I can taste it."),
 
                 at(32)
                     .sound("sfx_thud")
@@ -108,7 +109,7 @@ const Chapter& chapter_16() {
                 at(37).say("Alyssa",
                            "And there's an end-of-semester party on our floor after the game. "
                            "You're both invited."),
-                at(38).say("Sophia", "Then we'll stay until Sunday. Count us in!"),
+                at(38).say("Sophia", "Then we'll stay until Sunday. Save us a cookie!"),
 
                 at(39).backdrop(4).say(
                     "story", "Congratulations! You've made it through your first semester."),

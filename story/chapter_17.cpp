@@ -107,7 +107,7 @@ const Chapter& chapter_17() {
                            "break."),
                 at(43).say("Chris",
                            "I'm heading home tomorrow. Merry Christmas, and text me over the "
-                           "break. I mean it."),
+                           "break. Memes count."),
                 at(44).say("Peter",
                            "Enjoy the break. I plan to read six books and sleep for a week."),
                 at(45).say(

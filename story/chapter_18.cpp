@@ -153,7 +153,7 @@ const Chapter& chapter_18() {
                            "A few hours later the outskirts of your hometown appear through the "
                            "windshield."),
                 at(58).say("Sophia",
-                           "Merry Christmas, you. I mean it. I'm so glad you were with me."),
+                           "Merry Christmas, you. I'm so glad it was you out there with me."),
                 at(59).say("player", "Same to you, Sophia. Best Christmas ever, ditch included."),
 
                 at(60).backdrop(0).say("story",

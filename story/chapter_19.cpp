@@ -15,8 +15,9 @@ const Chapter& chapter_19() {
                                       "A few weeks later you wake up in your childhood bedroom. "
                                       "Sunlight creeps across the old posters on the wall."),
                 at(1).say("story",
-                          "Winter break went by far too fast. Somehow it's already time to go back "
-                          "to Vellmora."),
+                          "Winter break went by far too fast: Christmas at home, then New Year's "
+                          "at a ski resort, where you and Sophia helped search the slopes for a "
+                          "missing boy. Now it's back to Vellmora."),
                 at(2).say("story",
                           "Still, you're glad to be heading back with Sophia. You hug your family "
                           "goodbye at the door."),
@@ -145,8 +146,8 @@ const Chapter& chapter_19() {
                     {
                         at(43).say("player", "Chris! Happy new semester, stranger."),
                         at(44).say("Chris",
-                                   "There you are. I didn't think you'd make it. You look good, by "
-                                   "the way."),
+                                   "Look who showed up. I didn't think you'd make it. You look "
+                                   "good, by the way."),
                         at(45).say(
                             "player",
                             "Thanks! So how's your night going? Is this even your kind of party?"),
@@ -162,10 +163,10 @@ const Chapter& chapter_19() {
                            "Later everyone ends up in the main room. Anna and Lily are dancing "
                            "with Adam and his friends from the football team."),
                 at(50).say("Anna", "There you are! Where have you been hiding all night?"),
-                at(51).say("Sophia", "Happy new semester, girls! We missed you!"),
+                at(51).say("Sophia", "Hiding? We've been everywhere! This place is a maze."),
                 at(52).say("Lily",
                            "Yay, you came! Best party ever, right? I say that every time, but this "
-                           "time I mean it."),
+                           "time it's true."),
                 at(53).say("Sid", "Hello again, Sophia. Your eyes still look like the sky."),
                 at(54).say("Lily", "Oookay, Sid. Go get yourself a drink or something."),
                 at(55).say(
