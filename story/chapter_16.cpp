@@ -118,7 +118,7 @@ const Chapter& chapter_16() {
                 at(41).gain_followers().say(
                     "story",
                     "You post a collage of your first months at Vellmora on VoriRovo. The phone is "
-                    "still warm in your hand when sleep takes you."),
+                    "still warm in your hand when you drop off."),
                 at(42).say("story", "And your story at Vellmora University has barely started."),
                 at(43).end_chapter(),
                 at(44).open("myroom_chapter_17"),
@@ -130,9 +130,10 @@ const Chapter& chapter_16() {
                                        "Professor Vicky nods at your slide. Two days down."),
                 at(10).backdrop(3).say("story",
                                        "Wednesday afternoon. You're halfway through finals week."),
-                at(14).backdrop(20).say("story",
-                                        "Thursday night you meet Sophia for a drink at the Cafe. "
-                                        "Your last exam is tomorrow morning."),
+                at(14).backdrop(20).say(
+                    "story",
+                    "Thursday night you meet Sophia at the Cafe, where Cory draws a tired face in "
+                    "your foam. Your last exam is tomorrow morning."),
                 at(20).backdrop(4).say("story",
                                        "In bed you start a VoriRovo post about surviving finals "
                                        "week and fall asleep halfway through a sentence."),

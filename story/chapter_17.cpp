@@ -85,8 +85,7 @@ const Chapter& chapter_17() {
                 at(35).say("story",
                            "A touchdown! The whole stadium jumps to its feet, and you cheer along "
                            "a beat late."),
-                at(36).say("Anna",
-                           "Lily still doesn't know, you guys. Please let it stay that way."),
+                at(36).say("Anna", "About Lily. If she ever finds out, it can't be from us. Okay?"),
                 at(37).say("story",
                            "One minute left on the clock. The home team is down by six points."),
                 at(38).say("story",

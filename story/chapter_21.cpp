@@ -132,8 +132,8 @@ const Chapter& chapter_21() {
                            "every single time!"),
 
                 at(39).say("story",
-                           "At halftime the scoreboard shows the home team 11 points down. The "
-                           "crowd groans."),
+                           "At halftime the scoreboard reads 10-21. The home team is 11 points "
+                           "down, and the crowd groans."),
                 at(40).say("Lily", "Look, Sophia's here! Over here, Sophia!"),
                 at(41).say("story", "Sophia climbs up the bleachers, red-cheeked and grumpy."),
                 at(42).say("player", "You made it! I thought you were studying all day?"),
@@ -172,8 +172,8 @@ const Chapter& chapter_21() {
                            "They kick a field goal. 17-24: the home team is 7 points down."),
                 at(59).say("Lily", "Come on, Adam! You can do this!"),
                 at(60).say("story",
-                           "You notice Lily cheering for Adam even louder than Anna. Something is "
-                           "going on between those three."),
+                           "Lily is cheering for Adam even louder than Anna. You think of the lake "
+                           "house, and look away."),
                 at(61).say("Sophia", "Defense! Defense! Hold them!"),
                 at(62).say("story",
                            "The home defense stops them cold, and the ball comes back with two "
@@ -192,7 +192,7 @@ const Chapter& chapter_21() {
                            "The quarterback rolls out and looks for Adam in the end zone."),
                 at(70).say("player", "Come on, Adam! Catch it!"),
                 at(71).say("story",
-                           "Adam leaps and catches the ball. Two points. The game is won!"),
+                           "Adam leaps and catches the ball. Two points: 25-24. The game is won!"),
                 at(72).say("story",
                            "In the same moment a defender hits him at full speed and throws him "
                            "hard onto his back."),
