@@ -13,16 +13,20 @@ const Chapter& chapter_01() {
             {
                 at(0).backdrop(0).say("story",
                                       "Welcome to Brindlewood! #Tap Anywhere to Continue."),
-                at(1).look_chooser("Choose your look. Tap the character to change the current look. Tap Confirm when done."),
+                at(1).look_chooser("Choose your look. Tap the character to change the current "
+                                   "look. Tap Confirm when done."),
                 at(2).say("player", "Before we get started... what should everyone call me?"),
                 at(3)
                     .prompt_name("Enter your name.")
                     .say("story",
-                         "Nice to meet you, {name}. Your first year at Vellmora University is about to begin."),
+                         "Nice to meet you, {name}. Your first year at Vellmora University is "
+                         "about to begin."),
                 at(4).say("story",
-                          "You wake before the alarm on moving day. Your whole life is packed into boxes by the door."),
+                          "You wake before the alarm on moving day. Your whole life is packed into "
+                          "boxes by the door."),
                 at(5).say("story",
-                          "Excitement and nerves fight it out in your stomach. Tonight you sleep in a college dorm, far from your parents' house."),
+                          "Excitement and nerves fight it out in your stomach. Tonight you sleep "
+                          "in a college dorm, far from your parents' house."),
                 // Two knocks on the door.
                 at(6)
                     .sound("sfx_thud")
@@ -35,13 +39,16 @@ const Chapter& chapter_01() {
                     "Rise and shine, {name}! Roommates for real, starting today. Are you ready?"),
                 at(9).say("player", "Packed, double-checked and ready to go. I think."),
                 at(10).say("Sophia",
-                           "Good, because it's a long drive. I found a personality quiz online to keep us busy on the road!"),
+                           "Good, because it's a long drive. I found a personality quiz online to "
+                           "keep us busy on the road."),
                 at(11).choice("player", "A personality quiz for the road? Honestly, that sounds...",
                               {"So Awesome!", "So Lame!"}),
                 at(13).say("story",
-                           "You hug your parents goodbye on the driveway. Your mom cries, your dad pretends he isn't."),
+                           "You hug your parents goodbye on the driveway. Your mom cries, your dad "
+                           "pretends he isn't."),
                 at(14).backdrop(1).say("story",
-                                       "Then you're on the road, you at the wheel and Sophia riding shotgun, heading for the city of Hartridge."),
+                                       "Then you're on the road, you at the wheel and Sophia "
+                                       "riding shotgun, heading for the city of Hartridge."),
                 at(15).say(
                     "Sophia",
                     "Can you believe it? You and me, sharing a dorm at Vellmora University!"),
@@ -68,7 +75,8 @@ const Chapter& chapter_01() {
                            "And have you seen the boys on campus? I have. Online. Extensively."),
                 at(33).say("player", "What if I don't fit in there?"),
                 at(34).say("Sophia",
-                           "Look at me, {name}. You're going to be great, and I'll be right there with you the whole time."),
+                           "Look at me, {name}. You're going to be great, and I'll be right there "
+                           "with you the whole time."),
                 at(35).say("player", "Thanks, Sophia. I needed that."),
                 at(36).say("Sophia", "Look, there's the campus! The dorms are right up ahead."),
                 at(37).backdrop(5).say(
@@ -84,7 +92,8 @@ const Chapter& chapter_01() {
         .timer =
             {
                 at(12).say("Sophia",
-                           "Love it or hate it, it's happening. I printed it and everything. Now come on, we're burning daylight!"),
+                           "Love it or hate it, it's happening. I printed it and everything. Now "
+                           "come on, we're burning daylight!"),
                 at(20).choice("Sophia", "Question two! What kind of guy or girl are you into?",
                               {"Clean Cut", "Rough & Tough", "Emo & Dark"}),
                 at(21).choice("Sophia",
@@ -93,7 +102,8 @@ const Chapter& chapter_01() {
                 at(22).choice("Sophia", "Last question! What's your greatest goal in life?",
                               {"Find Love", "Become Rich", "Become Famous"}),
                 at(23).say("Sophia",
-                           "And the results are in... You're a perfect fit for college life! Told you this quiz was a good idea."),
+                           "And the results are in... You're a perfect fit for college life! Told "
+                           "you this quiz was a good idea."),
             },
     };
     return chapter;

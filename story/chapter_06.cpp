@@ -12,7 +12,7 @@ const Chapter& chapter_06() {
         .tap =
             {
                 at(0).backdrop(8).say("story",
-                                      "The next morning, you wake up feeling human again."),
+                                      "A night's sleep later, you feel almost human again."),
                 at(1).say("story", "Today is the first day of classes."),
                 at(2).backdrop(7).say("Sophia",
                                       "Morning! I made coffee. You look like you need it."),

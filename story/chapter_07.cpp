@@ -134,8 +134,7 @@ const Chapter& chapter_07() {
                 at(21).backdrop(4).say("story",
                                        "Later, lying in bed, you think back over your first day of "
                                        "classes and everything that came after."),
-                at(22).say("story",
-                           "Too wired to sleep, you grab your phone and open the VoriRovo app."),
+                at(22).say("story", "Too wired to sleep, you thumb open VoriRovo."),
                 at(23).gain_followers().say(
                     "story",
                     "You post a photo of your stack of new textbooks, captioned 'Day one: "

@@ -31,21 +31,20 @@ const Chapter& chapter_09() {
                     "Sophia", "Aww, was that your mommy? Did she remind you to wear a jacket?"),
                 at(5)
                     .sound("sfx_thud")
-                    .say("story",
-                         "Before you can throw a pillow at her, there's a knock at the door."),
+                    .say("story", "You're reaching for a pillow to throw when someone knocks."),
                 at(6).say("player", "Saved by the knock. Coming!"),
                 at(7).say("Alyssa", "Hope I'm not interrupting! How was your first week, you two?"),
                 at(8).say("story", "You and Sophia look at each other and crack up."),
                 at(9).say("Alyssa",
                           "That good, huh? Well, I have just the thing. Tomorrow night is our "
-                          "first floor social party!"),
+                          "first floor social party."),
                 at(10).say("Sophia", "A party? Now you're talking. Where and when?"),
                 at(11).say("Alyssa",
                            "Tomorrow at eight, in the common area downstairs. There'll be pizza "
                            "and music, and the whole floor is coming."),
                 at(12).say("player", "Count us in! We wouldn't miss it."),
                 at(13).say("Alyssa",
-                           "Great! Oh, and it's bring your own drinks. I'm your RA, so you didn't "
+                           "Great. Oh, and it's bring your own drinks. I'm your RA, so you didn't "
                            "hear that from me."),
                 at(14).say("player", "Got it. We'll bring something to share."),
                 at(15).say("Alyssa", "Perfect. See you both tomorrow night!"),

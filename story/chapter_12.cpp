@@ -27,7 +27,7 @@ const Chapter& chapter_12() {
                 at(6).say("player", "The pep rally? Oh no, that's tonight? I totally forgot."),
                 at(7).say(
                     "Sophia",
-                    "You forgot? Everyone's going to be there! Anna and Lily are saving us seats."),
+                    "You forgot? Everyone's going to be there. Anna and Lily are saving us seats."),
                 at(8).say("player",
                           "But my first exam is tomorrow morning, and I haven't studied nearly "
                           "enough..."),

@@ -58,7 +58,7 @@ const Chapter& chapter_15() {
                 at(13).say("player", "No big deal? People would pay to hear that."),
                 at(14).say(
                     "Sophia",
-                    "The Cafe has an open-mic night on Saturdays. You two should totally perform!"),
+                    "The Cafe has an open-mic night on Saturdays. You two should totally perform."),
                 at(15).say("player", "Yes! Do it. I'd be right there in the front row."),
                 at(16).say("Jacob", "I don't know. Getting up in front of people isn't really me."),
                 at(17).say("Sophia", "Isaac, help us out here!"),
@@ -79,11 +79,11 @@ const Chapter& chapter_15() {
                 at(23).backdrop(22).say(
                     "story",
                     "You reach the mall just after seven. It's already packed with shoppers."),
-                at(24).say("Sophia", "Where do we start? We need a plan!"),
+                at(24).say("Sophia", "Where do we start? We need a plan."),
                 at(25).say("story", "You find the mall directory and look over the list of shops."),
                 at(26).choice("story", "Where do you want to shop first?",
                               {"Bathing Beauty", "Virginia's Mystery", "House O' Candy"}),
-                at(28).say("Sophia", "Sounds good to me. Lead the way!"),
+                at(28).say("Sophia", "Sounds good to me. Lead the way."),
                 at(29).by_code("story", {shop_visits[0], shop_visits[1], shop_visits[2]}),
                 at(30).by_code("Sophia",
                                {"I got the best body scrub ever. Now let's hit Virginia's Mystery, "
@@ -164,7 +164,7 @@ const Chapter& chapter_15() {
                     .say("story",
                          "Monday morning comes too fast. You drag yourself to class on almost no "
                          "sleep."),
-                at(68).say("langley", "Good morning, everyone. I hope you had a restful break."),
+                at(68).say("langley", "Welcome back. I trust the turkey was worth it."),
                 at(69).say("langley",
                            "Today we start preparing for the final exam. It will be the biggest "
                            "part of your grade."),

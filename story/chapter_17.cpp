@@ -17,7 +17,7 @@ const Chapter& chapter_17() {
                           "The stress of the whole semester seems to melt away as you stretch "
                           "under the covers."),
                 at(2).say("story", "You grab your phone and think about what to post on VoriRovo."),
-                at(3).choice("story", "What do you write about this morning?",
+                at(3).choice("story", "Which way does this lazy morning's post go?",
                              {"Holidays", "School's Out"}),
 
                 at(5).backdrop(7).say("Sophia", "Morning, sleepyhead! I made coffee. Want some?"),
@@ -120,7 +120,7 @@ const Chapter& chapter_17() {
                            "before we both fly home. Staff discount!"),
                 at(49).say("Sophia",
                            "I'm going to bed early. It's a long drive home tomorrow. Don't stay up "
-                           "too late!"),
+                           "too late."),
                 at(50).say("player", "I hope we make it home in time for Christmas Eve dinner."),
                 at(51).say(
                     "Alyssa",

@@ -23,7 +23,8 @@ const Chapter& chapter_18() {
                     "In the parking garage you load the car until the trunk barely closes."),
                 at(4).say("player", "Gas and coffee first. Then nothing but highway."),
                 at(5).say("Sophia",
-                          "A whole day on the road. We'll be home in time for Christmas Eve."),
+                          "A whole day on the road, and my mom's Christmas Eve lasagna at the end "
+                          "of it."),
                 at(6).say("player", "Road trip! Your turn to pick the music."),
 
                 at(7).backdrop(2).say("story",
