@@ -174,9 +174,10 @@ const Chapter& chapter_13() {
                            "I ran into him earlier tonight, and he wanted in. I couldn't say no."),
                 at(42).say("Peter", "Happy Halloween, everyone. Next year, try harder."),
 
-                at(43).backdrop(31).say("story",
-                                        "Walking back to your room, you laugh all over again. This "
-                                        "is a Halloween you'll remember."),
+                at(43).backdrop(31).say(
+                    "story",
+                    "Walking back to your room, you laugh all over again. Of all your Halloweens, "
+                    "this one goes straight into the hall of fame."),
                 at(44).gain_followers().say(
                     "story", "You post the story of the night on VoriRovo, fake blood and all."),
                 at(45).say("story",

@@ -12,10 +12,10 @@ const Chapter& chapter_14() {
         .has_exam = true,
         .tap =
             {
-                at(0).backdrop(10).say("story",
-                                       "Monday morning. The first snow fell overnight, and on the "
-                                       "walk to class by the time you reach the lecture hall your "
-                                       "thin jacket has given up. You need a real coat."),
+                at(0).backdrop(10).say(
+                    "story",
+                    "Monday morning. The first snow fell overnight, and by the time you reach the "
+                    "lecture hall your thin jacket has given up. You need a real coat."),
                 at(1).say("langley", "Good morning, everyone. I hope you all enjoyed the snow."),
                 at(2).say("langley",
                           "Books closed, please. We're having a pop quiz on the latest chapter."),
@@ -112,7 +112,8 @@ const Chapter& chapter_14() {
                 at(53).gain_followers().say(
                     "story",
                     "Back at the table you tell the others everything, then post a blurry photo of "
-                    "the two of them laughing at the counter. Anna's 1,240 had better watch out."),
+                    "the two of them at the counter, heads close together. Anna's 1,240 had better "
+                    "watch out."),
                 at(54).say("story",
                            "Watching Cory and William laugh together, you wonder whether it's time "
                            "you dated someone seriously."),
