@@ -80,9 +80,8 @@ const Chapter& chapter_16() {
                          "of the heart with every label left blank."),
                 at(28)
                     .grade({over(90, 0.05), under(87, -0.05)})
-                    .say(
-                        "story",
-                        "Your grade lands in your inbox before lunch: {score}% on the final exam."),
+                    .say("story",
+                         "By evening your grade is in your inbox: {score}% on the final exam."),
                 at(29).say("story",
                            "Your GPA at the end of the semester is {gpa}. You've passed your first "
                            "semester of college!"),
