@@ -16,16 +16,19 @@ const Chapter& chapter_02() {
                 at(2).say("Sophia", "Suit yourself! I'm taking the elevator. See you upstairs."),
                 at(3).say("story", "The elevator doors slide shut and Sophia is gone."),
                 at(4).say("story",
-                          "The parking garage has grown dark and very quiet. A single light flickers overhead."),
+                          "The parking garage has grown dark and very quiet. A single light "
+                          "flickers overhead."),
                 at(5)
                     .sound("sfx_footstep")
                     .say("story", "Footsteps echo behind you, slow and getting closer."),
                 at(6)
                     .music("bgm_calm_night")
                     .say("Chris",
-                         "Sorry, sorry! I didn't mean to sneak up on you. I think your friend dropped this."),
+                         "Sorry, sorry! I didn't mean to sneak up on you. I think your friend "
+                         "dropped this."),
                 at(7).say("story",
-                          "He holds out a slim band. It's Sophia's smart bracelet; she never takes it off."),
+                          "He holds out a slim band. It's Sophia's smart bracelet; she never takes "
+                          "it off."),
                 at(8).say(
                     "player",
                     "Oh, thank you! She'd have torn the whole building apart looking for that."),
@@ -53,7 +56,8 @@ const Chapter& chapter_02() {
                 at(24).say("Sophia", "A guy, huh? So... was he hot?"),
                 at(25).choice("player", "Was he hot? Well...", {"Totally!", "What?"}),
                 at(27).say("Sophia",
-                           "Oh, before I forget: the resident advisor called a floor meeting first thing tomorrow morning."),
+                           "Oh, before I forget: the resident advisor called a floor meeting first "
+                           "thing tomorrow morning."),
                 at(28).say("player", "Ugh, early. I'm heading to bed, then. Good night, Sophia."),
                 at(29).say("Sophia", "Night! Try not to dream about Chris."),
                 at(30).backdrop(4).say(
@@ -63,9 +67,11 @@ const Chapter& chapter_02() {
                     "So much happened today. You grab your phone and open the VoriRovo app."),
                 // Still the start count: the first gain comes with the next post.
                 at(32).say("story",
-                           "You have 37 followers on VoriRovo. Not exactly famous yet, but everyone starts somewhere."),
+                           "You have 37 followers on VoriRovo. Not exactly famous yet, but "
+                           "everyone starts somewhere."),
                 at(33).gain_followers().say("story",
-                                            "You post a photo of your new ceiling, captioned 'home now, apparently.' Two hearts pop up, then a third."),
+                                            "You post a photo of your new ceiling, captioned 'home "
+                                            "now, apparently.' Two hearts pop up, then a third."),
                 at(34).say("story", "Somewhere between one scroll and the next, you fall asleep."),
                 at(35).end_chapter(),
                 at(36).open("myroom_chapter_03"),

@@ -14,7 +14,8 @@ const Chapter& chapter_03() {
                 at(0).backdrop(7).say(
                     "player", "Sophia, come on! The dorm meeting started five minutes ago!"),
                 at(1).say("story",
-                          "The bathroom door finally opens. Sophia steps out wearing more makeup than you have ever seen on her."),
+                          "The bathroom door finally opens. Sophia steps out wearing more makeup "
+                          "than you have ever seen on her."),
                 at(2).say("Sophia", "Relax! Nobody shows up on time to these things."),
                 at(3).say("Sophia", "Now be honest. How do I look?"),
                 at(4).choice("story", "How do you answer Sophia?",
@@ -29,7 +30,8 @@ const Chapter& chapter_03() {
                            "Every head in the room turns your way as you squeeze in by the wall."),
                 at(11).say("player", "Sorry we're late, everyone!"),
                 at(12).say("Alyssa",
-                           "I'm Alyssa, the resident advisor for this floor. If you need anything at all this year, come find me."),
+                           "I'm Alyssa, the resident advisor for this floor. If you need anything "
+                           "at all this year, come find me."),
                 at(13).say(
                     "Alyssa",
                     "Let's go around the room and introduce ourselves. Peter, you're first."),
@@ -47,17 +49,21 @@ const Chapter& chapter_03() {
                            "Kidding! Mostly. I love traveling, climbing and trying anything once."),
                 at(22).say("Anna", "Anna. You've probably seen me around already. Everyone has."),
                 at(23).say("Isaac",
-                           "Isaac. I play guitar in a band, so if you hear music at night, that's me. Sorry in advance."),
+                           "Isaac. I play guitar in a band, so if you hear music at night, that's "
+                           "me. Sorry in advance."),
                 at(24).say("Lily", "Um, hi! I'm Lily. I'm so excited to meet everyone."),
                 at(25).say("Cory",
-                           "I'm Cory. I drink too much coffee, and I'm looking for a job. Ideally one with free coffee."),
+                           "I'm Cory. I drink too much coffee, and I'm looking for a job. Ideally "
+                           "one with free coffee."),
                 at(26).say("Chris", "Chris. I code, I game, and apparently I return lost jewelry."),
                 at(27).say("Alyssa", "And last but not least, Adam."),
                 at(28).say("Adam", "Adam, starting wide receiver. Come to the games, people!"),
                 at(29).say("Alyssa",
-                           "Now the boring part: the dorm rules. Quiet hours after eleven, no candles, and guests sign in at the front desk."),
+                           "Now the boring part: the dorm rules. Quiet hours after eleven, no "
+                           "candles, and guests sign in at the front desk."),
                 at(30).say("story",
-                           "Alyssa works through the rest of the list while half the room checks their phones."),
+                           "Alyssa works through the rest of the list while half the room checks "
+                           "their phones."),
                 at(31).say("Alyssa", "That's it! Welcome to the floor, everyone. Meeting closed."),
                 at(32).say("story", "Everyone drifts out of the common room in twos and threes."),
                 at(33).say("Sophia", "So, what did you think of everyone?"),

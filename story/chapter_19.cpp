@@ -12,47 +12,61 @@ const Chapter& chapter_19() {
         .tap =
             {
                 at(0).backdrop(0).say("story",
-                                      "A few weeks later you wake up in your childhood bedroom. Sunlight creeps across the old posters on the wall."),
+                                      "A few weeks later you wake up in your childhood bedroom. "
+                                      "Sunlight creeps across the old posters on the wall."),
                 at(1).say("story",
-                          "Winter break went by far too fast: Christmas at home, then New Year's at a ski resort, where you and Sophia helped search the slopes for a missing boy. Now it's back to Vellmora."),
+                          "Winter break went by far too fast: Christmas at home, then New Year's "
+                          "at a ski resort, where you and Sophia helped search the slopes for a "
+                          "missing boy. Now it's back to Vellmora."),
                 at(2).say("story",
-                          "Still, you're glad to be heading back with Sophia. You hug your family goodbye at the door."),
+                          "Still, you're glad to be heading back with Sophia. You hug your family "
+                          "goodbye at the door."),
                 at(3).say("story",
-                          "You load the car, wave one last time and drive across town to pick up Sophia."),
+                          "You load the car, wave one last time and drive across town to pick up "
+                          "Sophia."),
 
                 at(4).backdrop(2).say("Sophia",
-                                      "Road trip, part two! Look at all that fresh snow. Please tell me we're staying on the road this time."),
+                                      "Road trip, part two! Look at all that fresh snow. Please "
+                                      "tell me we're staying on the road this time."),
                 at(5).say("player", "On the road, out of the ditches. That's the whole plan."),
                 at(6).say("Sophia", "Deal. No semi-trucks, no blizzards, and plenty of snacks."),
 
                 at(7).backdrop(6).say("story",
-                                      "Hours of quiet, uneventful driving later, you pull into the dorm parking garage just as the sun goes down."),
+                                      "Hours of quiet, uneventful driving later, you pull into the "
+                                      "dorm parking garage just as the sun goes down."),
                 at(8).say("Sophia", "We made it! And in one piece. I'm calling that a win."),
 
                 at(9).backdrop(12).say("story",
-                                       "You haul your bags up to your floor. A shy girl you've never seen before is fumbling with a key by the stairs."),
+                                       "You haul your bags up to your floor. A shy girl you've "
+                                       "never seen before is fumbling with a key by the stairs."),
                 at(10).say("player",
-                           "I don't think we've met. I'm {name}, from down the hall. Did you just move in?"),
+                           "I don't think we've met. I'm {name}, from down the hall. Did you just "
+                           "move in?"),
                 at(11).say("Beth",
-                           "Hi... I'm Beth. The pipes froze on the floor below us, so they moved me up here."),
+                           "Hi... I'm Beth. The pipes froze on the floor below us, so they moved "
+                           "me up here."),
                 at(12).say("Beth", "I hope that's okay. I'm quiet, I promise. I mostly study."),
                 at(13).say("player",
                            "Welcome to the floor, Beth. Knock if you ever need anything."),
                 at(14).say("story",
-                           "Further down the hall, friends spill out of their rooms to greet you with hugs and stories from the break."),
+                           "Further down the hall, friends spill out of their rooms to greet you "
+                           "with hugs and stories from the break."),
                 at(15).say("Sophia",
                            "It's so good to see everyone! It finally feels like home again."),
                 at(16).say("story",
-                           "Adam strolls over with a tall, pale, thin guy. He wears a small fixed smile and stares at Sophia without blinking."),
+                           "Adam strolls over with a tall, pale, thin guy. He wears a small fixed "
+                           "smile and stares at Sophia without blinking."),
                 at(17).say("Adam",
-                           "There you two are! This is Sid, he just moved in too. Sid, meet Sophia and {name}."),
+                           "There you two are! This is Sid, he just moved in too. Sid, meet Sophia "
+                           "and {name}."),
                 at(18).say("Sophia", "Oh. Um, hi, Sid. Nice to meet you."),
                 at(19).say("Sid", "Your eyes. They are very pretty. Like the sky. I noticed."),
                 at(20).say(
                     "story",
                     "Sophia forces a smile and takes a small step behind you. Sid keeps staring."),
                 at(21).say("Anna",
-                           "Don't mind him, he's my cousin. Sid's a little weird, but he's harmless. Mostly."),
+                           "Don't mind him, he's my cousin. Sid's a little weird, but he's "
+                           "harmless. Mostly."),
                 at(22).say("player", "Nice to meet you, Sid. Welcome to the madhouse."),
                 at(23).say("Sid", "Thank you. I like it here. I like the people here."),
                 at(24).say("Sophia",
@@ -60,7 +74,8 @@ const Chapter& chapter_19() {
                 at(25).say("story",
                            "Sophia hurries off down the hall before anyone can say another word."),
                 at(26).say("Anna",
-                           "There's a frat party tonight to kick off the semester. Everyone's going. You coming?"),
+                           "There's a frat party tonight to kick off the semester. Everyone's "
+                           "going. You coming?"),
                 at(27).choice("story", "Anna is waiting for an answer. Are you going to the party?",
                               {"Going", "Not Going"}),
 
@@ -70,16 +85,19 @@ const Chapter& chapter_19() {
                 at(29).say("player",
                            "So, lots of new people on the floor. Beth seems sweet, at least."),
                 at(30).say("Sophia",
-                           "Beth, sure. But that Sid guy gives me the creeps. Did you see the way he looked at me?"),
+                           "Beth, sure. But that Sid guy gives me the creeps. Did you see the way "
+                           "he looked at me?"),
                 at(31).by_code("Sophia",
                                {"Anyway, forget him. We should start getting ready for the party!",
-                                "Wait, you're skipping a party? Are you feeling okay? Since when do you say no to a party?"}),
+                                "Wait, you're skipping a party? Are you feeling okay? Since when "
+                                "do you say no to a party?"}),
                 at(32).by_code(
                     "player",
                     {"Give me a minute. I'll dig something to wear out of these bags.",
                      "Blame the drive, all that snow wore me out. Fine, you win. I'll go."}),
                 at(33).say("story",
-                           "You unpack, grab a quick dinner together and start getting ready for the night."),
+                           "You unpack, grab a quick dinner together and start getting ready for "
+                           "the night."),
                 at(34).choice("player", "Hmm, what should I wear tonight?",
                               {"Casual", "Provocative"}),
                 at(36)
@@ -91,7 +109,8 @@ const Chapter& chapter_19() {
                     .backdrop(15)
                     .music("bgm_party", false)
                     .say("story",
-                         "The frat house is packed wall to wall. The music is so loud you can feel it in your chest."),
+                         "The frat house is packed wall to wall. The music is so loud you can feel "
+                         "it in your chest."),
                 at(38).say("player",
                            "I can barely move in here! Where did all these people come from?"),
                 at(39).say("Sophia",
@@ -100,7 +119,8 @@ const Chapter& chapter_19() {
                     "story",
                     "Across the room you spot Chris leaning against a wall, holding a drink."),
                 at(41).choice("story",
-                              "Sophia is heading off to look for the girls. Do you go with her, or talk to Chris?",
+                              "Sophia is heading off to look for the girls. Do you go with her, or "
+                              "talk to Chris?",
                               {"Sophia", "Chris"}),
 
                 // The party follows the companion chosen at frame 41.
@@ -114,7 +134,8 @@ const Chapter& chapter_19() {
                         at(45).say("player",
                                    "I'm glad we came. Even if I don't know half these people."),
                         at(46).say("story",
-                                   "You stand together with your drinks among a sea of strangers, glad to have each other."),
+                                   "You stand together with your drinks among a sea of strangers, "
+                                   "glad to have each other."),
                         at(47).choice(
                             "story",
                             "Sophia looks a little nervous in the crowd. She stays close to you.",
@@ -125,23 +146,27 @@ const Chapter& chapter_19() {
                     {
                         at(43).say("player", "Chris! Happy new semester, stranger."),
                         at(44).say("Chris",
-                                   "Look who showed up. I didn't think you'd make it. You look good, by the way."),
+                                   "Look who showed up. I didn't think you'd make it. You look "
+                                   "good, by the way."),
                         at(45).say(
                             "player",
                             "Thanks! So how's your night going? Is this even your kind of party?"),
                         at(46).say("story",
-                                   "You and Chris catch up on the break, shouting over the music and laughing."),
+                                   "You and Chris catch up on the break, shouting over the music "
+                                   "and laughing."),
                         at(47).choice("story",
                                       "Chris slips away and comes back with a drink for you.",
                                       {"Cheers!", "Flirt"}),
                     }),
 
                 at(49).say("story",
-                           "Later everyone ends up in the main room. Anna and Lily are dancing with Adam and his friends from the football team."),
+                           "Later everyone ends up in the main room. Anna and Lily are dancing "
+                           "with Adam and his friends from the football team."),
                 at(50).say("Anna", "There you are! Where have you been hiding all night?"),
                 at(51).say("Sophia", "Hiding? We've been everywhere! This place is a maze."),
                 at(52).say("Lily",
-                           "Yay, you came! Best party ever, right? I say that every time, but this time it's true."),
+                           "Yay, you came! Best party ever, right? I say that every time, but this "
+                           "time it's true."),
                 at(53).say("Sid", "Hello again, Sophia. Your eyes still look like the sky."),
                 at(54).say("Lily", "Oookay, Sid. Go get yourself a drink or something."),
                 at(55).say(
@@ -162,13 +187,16 @@ const Chapter& chapter_19() {
                      "Go find the girls, I'll catch up. I'm saying hi to Chris first."}),
                 at(48)
                     .say_if(code_is(0), "player",
-                            "Cheers, Sophia! Now come on, arm in arm. Let's see who else survived the break.")
+                            "Cheers, Sophia! Now come on, arm in arm. Let's see who else survived "
+                            "the break.")
                     .say_if(code_is(1), "player",
                             "Cheers, Chris. Walk with me, I want the whole story of your break.")
                     .say_if(code_is(3), "player",
-                            "Cheers. Here, take my hand so this crowd can't steal you. That's my excuse, anyway.")
+                            "Cheers. Here, take my hand so this crowd can't steal you. That's my "
+                            "excuse, anyway.")
                     .say_if(code_is(4), "player",
-                            "Cheers. Give me your hand, so I don't lose you in here. Or so I get to hold it. Your pick."),
+                            "Cheers. Give me your hand, so I don't lose you in here. Or so I get "
+                            "to hold it. Your pick."),
             },
     };
     return chapter;
