@@ -13,8 +13,8 @@ const Chapter& chapter_05() {
         .tap =
             {
                 at(0).backdrop(19).say("story",
-                                       "The night goes on in a happy blur of lights and music on "
-                                       "the dance floor with your dorm mates."),
+                                       "The night goes on in lights, music and bubbles, out on the "
+                                       "dance floor with your dorm mates."),
                 at(1).say("story", "At last call, Sophia books a ride back to the dorm."),
                 // A quiet track that plays out once; the walk later brings the music back.
                 at(2)

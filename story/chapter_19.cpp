@@ -16,8 +16,8 @@ const Chapter& chapter_19() {
                                       "Sunlight creeps across the old posters on the wall."),
                 at(1).say("story",
                           "Winter break went by far too fast: Christmas at home, then New Year's "
-                          "at a ski resort, where you and Sophia helped search the slopes for a "
-                          "missing boy. Now it's back to Vellmora."),
+                          "at a ski resort, where you and Sophia helped find a little boy lost on "
+                          "the slopes. Now it's back to Vellmora."),
                 at(2).say("story",
                           "Still, you're glad to be heading back with Sophia. You hug your family "
                           "goodbye at the door."),
@@ -172,9 +172,9 @@ const Chapter& chapter_19() {
                 at(55).say(
                     "Adam",
                     "Shots for everyone! We're going to the championship, baby! To the team!"),
-                at(56).say(
-                    "story",
-                    "The shots keep coming. After that, the rest of the night is a happy blur."),
+                at(56).say("story",
+                           "The shots keep coming. Somewhere after the third one, your memory "
+                           "stops taking notes."),
                 at(57).end_chapter(),
                 at(58).open("myroom_chapter_20"),
             },
