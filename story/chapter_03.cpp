@@ -1,4 +1,4 @@
-// Chapter 3, Friends & Foes: Sophia's make-up, the first floor meeting with
+// Chapter 3, Friends & Foes: Sophia's makeup, the first floor meeting with
 // everyone's introductions, and off to the mall with Lily.
 #include "story/story.h"
 
