@@ -13,11 +13,9 @@ const Chapter& chapter_01() {
             {
                 at(0).backdrop(0).say("story",
                                       "Welcome to Brindlewood! #Tap Anywhere to Continue."),
-                at(1).look_chooser(
-                    "Choose your look. Tap the character to change the current look. "
-                    "Tap Confirm when done."),
-                at(2).say("player",
-                          "Hi there! Before we get started... what should everyone call me?"),
+                at(1).look_chooser("Choose your look. Tap the character to change the current "
+                                   "look. Tap Confirm when done."),
+                at(2).say("player", "Before we get started... what should everyone call me?"),
                 at(3)
                     .prompt_name("Enter your name.")
                     .say("story",
@@ -26,10 +24,9 @@ const Chapter& chapter_01() {
                 at(4).say("story",
                           "You wake before the alarm on moving day. Your whole life is packed into "
                           "boxes by the door."),
-                at(5).say(
-                    "story",
-                    "Excitement and nerves fight it out in your stomach. Tonight you sleep in "
-                    "a college dorm, far from your parents' house."),
+                at(5).say("story",
+                          "Excitement and nerves fight it out in your stomach. Tonight you sleep "
+                          "in a college dorm, far from your parents' house."),
                 // Two knocks on the door.
                 at(6)
                     .sound("sfx_thud")
@@ -43,25 +40,23 @@ const Chapter& chapter_01() {
                 at(9).say("player", "Packed, double-checked and ready to go. I think."),
                 at(10).say("Sophia",
                            "Good, because it's a long drive. I found a personality quiz online to "
-                           "keep us busy on the road!"),
+                           "keep us busy on the road."),
                 at(11).choice("player", "A personality quiz for the road? Honestly, that sounds...",
                               {"So Awesome!", "So Lame!"}),
                 at(13).say("story",
                            "You hug your parents goodbye on the driveway. Your mom cries, your dad "
                            "pretends he isn't."),
                 at(14).backdrop(1).say("story",
-                                       "Then you're on the road, Sophia at the wheel, heading for "
-                                       "the city of Hartridge."),
+                                       "Then you're on the road, you at the wheel and Sophia "
+                                       "riding shotgun, heading for the city of Hartridge."),
                 at(15).say(
                     "Sophia",
                     "Can you believe it? You and me, sharing a dorm at Vellmora University!"),
-                at(16).say(
-                    "player",
-                    "I can't wait. New city, new people... I really hope we make some friends."),
-                at(17).say("Sophia",
-                           "We will, trust me. Okay, enough sappy stuff. Ready for the quiz?"),
+                at(16).say("player",
+                           "I can't wait. New city, new people... I hope we make some friends."),
+                at(17).say("Sophia", "We will, trust me. Enough sappy stuff. Ready for the quiz?"),
                 at(18).say("player", "Fine, fine. Hit me with your best shot."),
-                at(19).choice("Sophia", "Question one! What's your favourite food?",
+                at(19).choice("Sophia", "Question one! What's your favorite food?",
                               {"Pizza!", "Ice Cream!", "Salad!"}),
                 at(24).say("player", "Honestly, I'm a little nervous about all of it."),
                 at(25).say("Sophia",
@@ -80,13 +75,12 @@ const Chapter& chapter_01() {
                            "And have you seen the boys on campus? I have. Online. Extensively."),
                 at(33).say("player", "What if I don't fit in there?"),
                 at(34).say("Sophia",
-                           "Hey, {name}. You're going to be amazing, and I'll be right there with "
-                           "you the whole time."),
+                           "Look at me, {name}. You're going to be great, and I'll be right there "
+                           "with you the whole time."),
                 at(35).say("player", "Thanks, Sophia. I needed that."),
-                at(36).say("Sophia", "Look, there's the campus! The dorms are just up ahead."),
-                at(37).backdrop(5).say("story",
-                                       "The car pulls up in front of the dorm buildings of "
-                                       "Vellmora University."),
+                at(36).say("Sophia", "Look, there's the campus! The dorms are right up ahead."),
+                at(37).backdrop(5).say(
+                    "story", "You pull up in front of the dorm buildings of Vellmora University."),
                 at(38).say("Sophia", "There it is. Home sweet home for the next four years!"),
                 at(39).say("player", "It doesn't feel real yet."),
                 at(40).say("Sophia",
@@ -98,7 +92,8 @@ const Chapter& chapter_01() {
         .timer =
             {
                 at(12).say("Sophia",
-                           "Too late, I already printed it. Now come on, we're burning daylight!"),
+                           "Love it or hate it, it's happening. I printed it and everything. Now "
+                           "come on, we're burning daylight!"),
                 at(20).choice("Sophia", "Question two! What kind of guy or girl are you into?",
                               {"Clean Cut", "Rough & Tough", "Emo & Dark"}),
                 at(21).choice("Sophia",

@@ -35,10 +35,11 @@ const Chapter& chapter_02() {
                 at(9).say("player", "I'm {name}, by the way."),
                 at(10).say("Chris", "Chris. I just moved in upstairs."),
                 at(11).choice("story", "How do you answer him?", {"Friendly", "Rude", "Flirt"}),
-                at(13).by_code("Chris", {"No problem. Looks like we're neighbours now. Welcome "
-                                         "to the building.",
-                                         "Hey, I said I was sorry. I was only trying to help.",
-                                         "Ha. You're not so bad yourself."}),
+                at(13).by_code(
+                    "Chris",
+                    {"No problem. Looks like we're neighbors now. Welcome to the building.",
+                     "Hey, I said I was sorry. I was only trying to help.",
+                     "Ha. You're not so bad yourself."}),
                 at(14).say("story",
                            "For a moment neither of you says anything. Your eyes meet and hold."),
                 at(15).say("Chris", "Well, I should get upstairs and unpack. See you around."),
@@ -55,7 +56,7 @@ const Chapter& chapter_02() {
                 at(24).say("Sophia", "A guy, huh? So... was he hot?"),
                 at(25).choice("player", "Was he hot? Well...", {"Totally!", "What?"}),
                 at(27).say("Sophia",
-                           "Oh, before I forget: the dorm advisor called a floor meeting first "
+                           "Oh, before I forget: the resident advisor called a floor meeting first "
                            "thing tomorrow morning."),
                 at(28).say("player", "Ugh, early. I'm heading to bed, then. Good night, Sophia."),
                 at(29).say("Sophia", "Night! Try not to dream about Chris."),
@@ -68,19 +69,19 @@ const Chapter& chapter_02() {
                 at(32).say("story",
                            "You have 37 followers on VoriRovo. Not exactly famous yet, but "
                            "everyone starts somewhere."),
-                at(33).gain_followers().say(
-                    "story", "You post a quick summary of moving day. The likes start rolling in."),
+                at(33).gain_followers().say("story",
+                                            "You post a photo of your new ceiling, captioned 'home "
+                                            "now, apparently.' Two hearts pop up, then a third."),
                 at(34).say("story", "Somewhere between one scroll and the next, you fall asleep."),
                 at(35).end_chapter(),
                 at(36).open("myroom_chapter_03"),
             },
         .timer =
             {
-                at(12).by_code("player", {"Nice to meet you, Chris. And thanks again, that was "
-                                          "really kind of you.",
-                                          "Next time, maybe don't creep up on people in a dark "
-                                          "garage?",
-                                          "Chris, huh? Cute name. It suits you."}),
+                at(12).by_code("player",
+                               {"Nice to meet you, Chris. And thanks again, that was kind of you.",
+                                "Next time, maybe don't creep up on people in a dark garage?",
+                                "Chris, huh? Cute name. It suits you."}),
                 at(26).say(
                     "Sophia",
                     "Say no more, I can read you like a book. This year is going to be fun."),

@@ -1,4 +1,4 @@
-// Chapter 3, Friends & Foes: Sophia's make-up, the first floor meeting with
+// Chapter 3, Friends & Foes: Sophia's makeup, the first floor meeting with
 // everyone's introductions, and off to the mall with Lily.
 #include "story/story.h"
 
@@ -14,7 +14,7 @@ const Chapter& chapter_03() {
                 at(0).backdrop(7).say(
                     "player", "Sophia, come on! The dorm meeting started five minutes ago!"),
                 at(1).say("story",
-                          "The bathroom door finally opens. Sophia steps out wearing more make-up "
+                          "The bathroom door finally opens. Sophia steps out wearing more makeup "
                           "than you have ever seen on her."),
                 at(2).say("Sophia", "Relax! Nobody shows up on time to these things."),
                 at(3).say("Sophia", "Now be honest. How do I look?"),
@@ -28,10 +28,10 @@ const Chapter& chapter_03() {
                           "There you two are! You must be {name}. And Sophia? Come on in."),
                 at(10).say("story",
                            "Every head in the room turns your way as you squeeze in by the wall."),
-                at(11).say("player", "Hi, everyone! Sorry we're late."),
+                at(11).say("player", "Sorry we're late, everyone!"),
                 at(12).say("Alyssa",
-                           "I'm Alyssa, the Dorm Advisor for this floor. If you need anything at "
-                           "all this year, come find me."),
+                           "I'm Alyssa, the resident advisor for this floor. If you need anything "
+                           "at all this year, come find me."),
                 at(13).say(
                     "Alyssa",
                     "Let's go around the room and introduce ourselves. Peter, you're first."),
@@ -39,22 +39,23 @@ const Chapter& chapter_03() {
                            "I'm Peter. Computer science, and yes, I built my own PC. Twice."),
                 at(15).say("Alyssa", "Thanks, Peter. Jacob, you're next."),
                 at(16).say("Jacob", "Jacob. Music. That's it."),
-                at(17).say("William",
-                           "William. Pre-med. I'm on a schedule, so I'll keep this short."),
+                at(17).say(
+                    "William",
+                    "William. Computer engineering. I'm on a schedule, so I'll keep this short."),
                 at(18).say("Alyssa", "Great. Chandra, how about you?"),
-                at(19).say("Chandra", "Hi, I'm Chandra, and I'm only here for the free pizza."),
+                at(19).say("Chandra", "I'm Chandra, and I'm only here for the free pizza."),
                 at(20).say("story", "The whole room bursts out laughing."),
-                at(21).say(
-                    "Chandra",
-                    "Kidding! Mostly. I love travelling, climbing and trying anything once."),
+                at(21).say("Chandra",
+                           "Kidding! Mostly. I love traveling, climbing and trying anything once."),
                 at(22).say("Anna", "Anna. You've probably seen me around already. Everyone has."),
                 at(23).say("Isaac",
-                           "Hey, I'm Isaac. I play guitar in a band, so if you hear music at "
-                           "night, that's me. Sorry in advance."),
-                at(24).say("Lily", "Um, hi! I'm Lily. I'm really excited to meet everyone."),
-                at(25).say("Cory", "I'm Cory. I work at the Cafe near campus... come by sometime."),
-                at(26).say("Chris",
-                           "Chris. I code, I game, and apparently I return lost jewellery."),
+                           "Isaac. I play guitar in a band, so if you hear music at night, that's "
+                           "me. Sorry in advance."),
+                at(24).say("Lily", "Um, hi! I'm Lily. I'm so excited to meet everyone."),
+                at(25).say("Cory",
+                           "I'm Cory. I drink too much coffee, and I'm looking for a job. Ideally "
+                           "one with free coffee."),
+                at(26).say("Chris", "Chris. I code, I game, and apparently I return lost jewelry."),
                 at(27).say("Alyssa", "And last but not least, Adam."),
                 at(28).say("Adam", "Adam, starting wide receiver. Come to the games, people!"),
                 at(29).say("Alyssa",
@@ -79,11 +80,10 @@ const Chapter& chapter_03() {
             },
         .timer =
             {
-                at(5).by_code("player", {"You look amazing, honestly. Everyone is going to stare.",
-                                         "Isn't that a bit much? It's a dorm meeting, not the "
-                                         "red carpet.",
-                                         "Wow. If I didn't know you, I'd be asking for your "
-                                         "number."}),
+                at(5).by_code("player",
+                              {"You look incredible, honestly. Everyone is going to stare.",
+                               "Isn't that a bit much? It's a dorm meeting, not the red carpet.",
+                               "Wow. If I didn't know you, I'd be asking for your number."}),
             },
     };
     return chapter;

@@ -11,26 +11,24 @@ const Chapter& chapter_04() {
         .music = "bgm_possible",
         .tap =
             {
-                at(0).backdrop(7).say("story",
-                                      "That evening, you and Sophia unpack the last boxes, "
-                                      "laughing about the great cafeteria food fight of tenth "
-                                      "grade."),
-                at(1)
-                    .sound("sfx_thud")
-                    .say("story", "Knock, knock. Someone is at the door of your suite."),
+                at(0).backdrop(7).say(
+                    "story",
+                    "That evening, you and Sophia unpack the last boxes, laughing about the great "
+                    "cafeteria food fight of tenth grade."),
+                at(1).sound("sfx_thud").say("story", "Three quick raps at the door of your suite."),
                 at(2).say("player", "Are we expecting anyone?"),
                 at(3).say("Sophia", "Not that I know of. Go see who it is!"),
                 at(4).say("story",
                           "You open the door. Anna and Lily from the floor meeting are standing in "
                           "the hallway."),
                 at(5).say("Anna",
-                          "Hey, neighbours! We live right across the hall. We just had to see your "
-                          "suite."),
+                          "Evening, neighbors! We live right across the hall, and we had to see "
+                          "your suite."),
                 at(6).say("player", "Come on in! Don't mind the boxes."),
                 at(7).say("Sophia", "Welcome! Who's up for a glass of red wine?"),
                 at(8).say("Lily", "Me, please! Oh, your place is so cute."),
                 at(9).say("Anna",
-                          "Okay, here's why we're really here. Tonight, the Bubble Club, downtown. "
+                          "Now, the real reason we're here. Tonight, the Bubble Club, downtown. "
                           "You're both coming."),
                 at(10).say("Sophia", "A dance club on our second night? I'm so in!"),
                 at(11).say("Lily", "Everyone says it's the best club in Hartridge."),
@@ -42,47 +40,47 @@ const Chapter& chapter_04() {
                 at(15).say("Lily", "Please come! It won't be as much fun without you."),
                 at(16).say("Sophia", "Well? What do you say?"),
                 at(17).say("story",
-                           "A night out sounds amazing. But you did promise yourself you'd review "
+                           "A night out sounds perfect. But you did promise yourself you'd review "
                            "the course materials tonight."),
-                at(18).choice("player", "I really want to, but... okay, here's the thing...",
+                at(18).choice("player", "I want to, I do. But here's the thing...",
                               {"Go out!", "Stay in and study."}),
                 at(20).say("Lily", "Yay! This is going to be so much fun."),
-                at(21).say("Anna", "Great. Lily and I are heading out now. See you there!"),
-                at(22).by_code("Sophia", {"Phone, ID, lipstick... Got everything! Let's go, let's "
-                                          "go!",
-                                          "Smart. I'll wait for you, and we'll head over together "
-                                          "when you're ready."}),
-                at(23).by_code("story",
-                               {"The four of you pile into a cab and head downtown.",
-                                "After an hour with your books, you and Sophia catch a cab "
-                                "downtown."}),
+                at(21).say("Anna",
+                           "Great. I'm calling a cab. Whoever's ready rides with us, and the rest "
+                           "catch up."),
+                at(22).by_code(
+                    "Sophia",
+                    {"Phone, ID, lipstick... Got everything! Let's go, let's go!",
+                     "Smart. I'll wait for you, and we'll head over together when you're ready."}),
+                at(23).by_code(
+                    "story",
+                    {"The four of you pile into a cab and head downtown.",
+                     "After an hour with your books, you and Sophia catch a cab downtown."}),
                 at(24)
                     .backdrop(19)
                     .music("bgm_party")
-                    .say(
-                        "story",
-                        "The cab drops you at the entrance of the Bubble Club. The bass shakes the "
-                        "pavement."),
-                at(25).say("Anna", "You made it! Welcome to the Bubble Club!"),
-                at(26).say("Adam", "Hey, Anna. Dance with me?"),
+                    .say("story",
+                         "The cab drops you at the entrance of the Bubble Club. The bass shakes "
+                         "the pavement."),
+                at(25).say("Anna", "Welcome to the Bubble Club! Told you. Half the campus."),
+                at(26).say("Adam", "Anna. You, me, dance floor?"),
                 at(27).say("Anna", "Thought you'd never ask. See you guys later!"),
                 at(28).say("Lily", "Sophia, do you... want to dance?"),
                 at(29).say("story",
                            "Lily and Sophia share a strange little smile. You catch it, and file "
                            "it away for later."),
                 at(30).say("Sophia", "Sure! Don't have too much fun without me, {name}."),
-                at(31).say(
-                    "story",
-                    "The four of you push through the crowd toward the dance floor. Near the "
-                    "bar, you spot Cory and Chandra."),
-                at(32).say("player", "Hey, you two! Cory, seen any cute girls here tonight?"),
+                at(31).say("story",
+                           "You push through the crowd toward the dance floor. Near the bar, you "
+                           "spot Cory and Chandra."),
+                at(32).say("player", "Look who's here! Cory, seen any cute girls tonight?"),
                 at(33).say("Cory", "Girls? Um... they're not really my thing."),
                 at(34).say("Chandra", "What he means is he likes guys. Right, Cory?"),
                 at(35).say("story", "Cory blushes deep red and stares into his drink."),
                 at(36).say("Cory", "Yeah. I haven't told anyone yet. Not even my family."),
                 at(37).say("player",
-                           "Hey, your secret is safe with me. And for what it's worth, nothing "
-                           "changes. You're still you."),
+                           "Your secret is safe with me. And for what it's worth, nothing changes. "
+                           "You're still you."),
                 at(38).say("Cory",
                            "Thanks. That means a lot. I'm going to go ask someone to dance. Wish "
                            "me luck."),
@@ -99,9 +97,9 @@ const Chapter& chapter_04() {
             },
         .timer =
             {
-                at(19).by_code("player", {"Forget the books. I'm in! Just let me grab my jacket.",
+                at(19).by_code("player", {"Forget the books. I'm in! Let me grab my jacket.",
                                           "I'll review the course materials first and come along "
-                                          "afterwards, I promise."}),
+                                          "afterward, I promise."}),
                 at(42).say("story",
                            "For the first time since you arrived in the city, you feel relaxed. "
                            "Like you're right where you belong."),

@@ -13,8 +13,8 @@ const Chapter& chapter_05() {
         .tap =
             {
                 at(0).backdrop(19).say("story",
-                                       "The night goes on in a happy blur of lights and music on "
-                                       "the dance floor with your dorm mates."),
+                                       "The night goes on in lights, music and bubbles, out on the "
+                                       "dance floor with your dorm mates."),
                 at(1).say("story", "At last call, Sophia books a ride back to the dorm."),
                 // A quiet track that plays out once; the walk later brings the music back.
                 at(2)
@@ -40,14 +40,13 @@ const Chapter& chapter_05() {
                 at(9).say("story",
                           "You try hard to piece the night together. Nothing comes back but "
                           "flashing lights and bubbles."),
-                at(10).say("player",
-                           "Well, I'm not the only one with an admirer. Lily is totally into you."),
+                at(10).say("player", "Forget me for a second. Lily is totally into you."),
                 at(11).say("Sophia",
                            "Yeah, I noticed. I'll let her down gently. It's way too early in the "
                            "year to be tied down."),
-                at(12).say("Sophia",
-                           "Now, brunch. Greasy food, lots of coffee, then a long walk. Doctor's "
-                           "orders."),
+                at(12).say(
+                    "Sophia",
+                    "Now, brunch. Greasy food, lots of coffee, then a long walk. Doctor's orders."),
                 at(13)
                     .backdrop(9)
                     .music("bgm_possible")
@@ -55,7 +54,7 @@ const Chapter& chapter_05() {
                          "After brunch, the two of you explore the campus. The fresh air does "
                          "wonders."),
                 at(14).say("player", "I love it here already. Look at all these old buildings!"),
-                at(15).say("Sophia", "Hey, isn't that William from our floor?"),
+                at(15).say("Sophia", "Wait, isn't that William from our floor?"),
                 at(16).say("story",
                            "William walks straight toward you, nose in his phone, without noticing "
                            "you at all."),
@@ -65,16 +64,18 @@ const Chapter& chapter_05() {
                 at(19).say("player", "What's the hurry? Classes haven't even started yet."),
                 at(20).say("Sophia", "Forget William. Want to hear some gossip?"),
                 at(21).say("story", "You both live for gossip. Sophia leans in close."),
-                at(22).say("Sophia", "So Anna told me that she and Adam are officially together."),
-                at(23).say("player", "Okay, that's not exactly shocking."),
+                at(22).say("Sophia",
+                           "So Anna told me that she and Adam are back together. High-school "
+                           "sweethearts, take two."),
+                at(23).say("player", "That's not exactly shocking."),
                 at(24).say("Sophia",
                            "Wait for it. After Adam went home, she flirted with some other guy and "
                            "left the club with him! Lily came back with us."),
-                at(25).say("player", "No way. Poor Adam."),
+                at(25).say("player", "Ouch. Poor Adam."),
                 at(26).say("story",
                            "Another familiar face comes down the path: Jacob, headphones around "
                            "his neck."),
-                at(27).say("player", "Hey, Jacob! How's it going?"),
+                at(27).say("player", "Jacob! How's it going?"),
                 at(28).say("Jacob", "..."),
                 at(29).say("story", "Jacob walks on without another word."),
                 at(30).say("player", "Is it just me, or is everyone rude today?"),

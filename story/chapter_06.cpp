@@ -12,13 +12,13 @@ const Chapter& chapter_06() {
         .tap =
             {
                 at(0).backdrop(8).say("story",
-                                      "The next morning, you wake up feeling human again."),
+                                      "A night's sleep later, you feel almost human again."),
                 at(1).say("story", "Today is the first day of classes."),
                 at(2).backdrop(7).say("Sophia",
                                       "Morning! I made coffee. You look like you need it."),
                 at(3).say("player", "You're a lifesaver."),
                 at(4).say("Sophia", "Don't forget, we share a lab tomorrow. Lab partners!"),
-                at(5).say("player", "I can't wait. I've got Anatomy first, though, so I'm off."),
+                at(5).say("player", "Like old times. I've got Anatomy first, though, so I'm off."),
                 at(6).backdrop(3).say("story", "Downstairs, you nearly run straight into Isaac."),
                 at(7).say("Isaac", "Whoa, easy! So, ready for classes to start?"),
                 at(8).choice("story", "You're already running late...",
@@ -35,15 +35,14 @@ const Chapter& chapter_06() {
                     .say("story",
                          "You slip in late and have to sit in the far back corner. You've missed "
                          "the start of the class."),
-                at(13).backdrop(10).say("story",
-                                        "You find a seat with a minute to spare and catch your "
-                                        "breath."),
+                at(13).backdrop(10).say(
+                    "story", "You find a seat with a minute to spare and catch your breath."),
                 at(14).say(
                     "langley",
                     "Good morning, everyone. Welcome to Anatomy 101. I am Professor Langley."),
                 at(15).say("story",
                            "Someone slides into the seat next to you. It's Peter from your dorm."),
-                at(16).say("Peter", "Hey, neighbour. Need a pen? I brought three. Just in case."),
+                at(16).say("Peter", "Hey, neighbor. Need a pen? I brought three. Just in case."),
                 at(17).say("player", "Shh! Class is starting."),
                 at(18).say("Peter",
                            "Relax, first lectures are all syllabus. I've read it twice already."),
@@ -58,14 +57,13 @@ const Chapter& chapter_06() {
                 at(25).say("player", "She is. Now please let me listen!"),
                 at(26).say("story",
                            "Peter grins and finally goes quiet for the rest of the lecture."),
-                at(27).backdrop(9).say("story",
-                                       "After the lecture, you find Sophia outside the classroom "
-                                       "building."),
-                at(28).say("Sophia",
-                           "How was your first class? Let's go out tonight and celebrate surviving "
-                           "it!"),
+                at(27).backdrop(9).say(
+                    "story", "After the lecture, you find Sophia outside the classroom building."),
+                at(28).say(
+                    "Sophia",
+                    "How was your first class? Let's go out tonight and celebrate surviving it!"),
                 at(29).say("player", "I'm in. One class down!"),
-                at(30).say("Sophia", "Yay! Okay, I've got Psychology now. See you tonight!"),
+                at(30).say("Sophia", "Yay! I've got Psychology now. See you tonight!"),
                 at(31).say("player", "See you!"),
                 at(32).say("story",
                            "Sophia disappears inside, and suddenly you're alone among hundreds of "
@@ -78,7 +76,7 @@ const Chapter& chapter_06() {
         .timer =
             {
                 at(9).by_code("player", {"As ready as anyone can be, I guess. How about you?",
-                                         "Sorry, Isaac, I'm really late. Talk later!"}),
+                                         "Sorry, Isaac, I'm so late. Talk later!"}),
             },
     };
     return chapter;

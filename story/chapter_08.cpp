@@ -15,23 +15,23 @@ const Chapter& chapter_08() {
                     .music("bgm_possible")
                     .backdrop(8)
                     .say("story",
-                         "Your alarm goes off early. Too early. You have an 8:00 am class, and "
-                         "you swore you'd never be late again."),
+                         "Your alarm goes off early. Too early. You have an 8:00 am class, and you "
+                         "swore you'd never be late again."),
                 at(1).backdrop(7).say("story",
-                                      "The suite is quiet. Sophia has already left, her coffee "
-                                      "mug still warm on the counter."),
+                                      "The suite is quiet. Sophia has already left, her coffee mug "
+                                      "still warm on the counter."),
                 at(2).backdrop(10).say("story",
                                        "You make it to class on time, clutching a latte from the "
-                                       "campus Cafe like a lifeline."),
+                                       "Cafe, bought at a sprint on the way."),
                 at(3).backdrop(11).say("story",
                                        "That night is your first lab of the semester, in the "
                                        "science lab at the end of a long corridor."),
                 at(4).say("story",
                           "Sophia is already waiting by the door, typing away on her phone."),
-                at(5).say("player", "Hey, you! You left without me this morning."),
+                at(5).say("player", "There you are! You left without me this morning."),
                 at(6).say("story",
-                          "Sophia looks up, and for a moment she looks at you differently than "
-                          "she ever has before."),
+                          "Sophia looks up, and for a moment she looks at you differently than she "
+                          "ever has before."),
                 at(7).say("Sophia",
                           "{name}... hi. Sorry, I had an early meeting. I'm glad you're here."),
                 at(8).say("Adam",
@@ -49,33 +49,33 @@ const Chapter& chapter_08() {
                 at(14).say("Vicky",
                            "We start with the basics: what your body needs, and why. Expect a "
                            "short quiz every other week."),
-                at(15).say("Peter",
-                           "A quiz every other week? Yes! Finally, a class that takes itself "
-                           "seriously."),
+                at(15).say(
+                    "Peter",
+                    "A quiz every other week? Yes! Finally, a class that takes itself seriously."),
                 at(16).say("Vicky",
                            "I like the enthusiasm. Now open your lab manuals to page one."),
-                at(17).say("Peter",
-                           "Page one, everyone. Page one! This is going to be the best semester "
-                           "ever."),
+                at(17).say(
+                    "Peter",
+                    "Page one, everyone. Page one! This is going to be the best semester ever."),
                 at(18).say("Adam", "Dude. Nobody is this excited about food groups."),
                 at(19).say("story",
-                           "Peter scribbles notes like his life depends on it and doesn't notice "
-                           "Sophia at all."),
+                           "Peter fills two pages of notes before the first slide is done and "
+                           "doesn't notice Sophia at all."),
                 at(20).say("story",
                            "But you do. She keeps glancing your way, then quickly looking back "
                            "down at her notes."),
                 at(21).say("story",
                            "Something in your friendship changed last night. You can feel it, even "
                            "if neither of you has said a word."),
-                at(22).say("story",
-                           "Professor Vicky's voice fades into a hum as your mind starts to "
-                           "wander."),
+                at(22).say(
+                    "story",
+                    "Professor Vicky's voice fades into a hum as your mind starts to wander."),
                 at(23)
                     .backdrop(0)
                     .music("bgm_beautiful_mystery")
                     .say("story",
-                         "EVERY CHOICE YOU MAKE TAKES YOU SOMEWHERE. SOME OF THEM TAKE YOU BACK "
-                         "TO WHERE IT ALL BEGAN."),
+                         "EVERY CHOICE YOU MAKE TAKES YOU SOMEWHERE. SOME OF THEM TAKE YOU BACK TO "
+                         "WHERE IT ALL BEGAN."),
                 at(24).say("story",
                            "You're sixteen again, sitting on the floor of your old bedroom with "
                            "Sophia, a pile of makeup spread out between you."),
@@ -85,20 +85,20 @@ const Chapter& chapter_08() {
                 at(26).say("Sophia",
                            "Hold still! If you keep moving, you're going to end up looking like a "
                            "raccoon."),
-                at(27).say("Sophia", "There. See? You look amazing. I knew you would."),
+                at(27).say("Sophia", "There. See? You look gorgeous. I knew you would."),
                 at(28).say("story",
                            "Her hand rests on your thigh as she admires her work. It should feel "
                            "strange, but it doesn't."),
-                at(29).say("story",
-                           "Being this close to her feels like the most natural thing in the "
-                           "world."),
+                at(29).say(
+                    "story",
+                    "Being this close to her feels like the most natural thing in the world."),
                 at(30).say("Sophia", "{name}"),
                 at(31).say("player", "Hmm? What is it?"),
                 at(32).say("Sophia", "{name}..."),
                 at(33).say("story", "{name}"),
-                at(34).say("story",
-                           "You blink and snap out of the daydream. Half the lab is staring at "
-                           "you."),
+                at(34).say(
+                    "story",
+                    "You blink and snap out of the daydream. Half the lab is staring at you."),
                 at(35)
                     .backdrop(11)
                     .music("bgm_calm_night")
@@ -106,18 +106,16 @@ const Chapter& chapter_08() {
                          "{name}, welcome back. Sophia, Adam and Peter will be your lab partners "
                          "this semester. Do try to stay awake for them."),
                 at(36).say("Peter",
-                           "Lab partners! This is going to be amazing. I'll make us a study "
-                           "schedule tonight."),
+                           "Lab partners! I'll draw up a study schedule tonight. With tabs."),
                 at(37).end_chapter(),
                 at(38).open("myroom_chapter_09"),
             },
         .timer =
             {
-                at(11).by_code("story",
-                               {"You slide into the seat up front next to Sophia. She gives you a "
-                                "small smile.",
-                                "You head for a seat near the back, a few rows away from Sophia. "
-                                "She doesn't look back."}),
+                at(11).by_code("story", {"You slide into the seat up front next to Sophia. She "
+                                         "gives you a small smile.",
+                                         "You head for a seat near the back, a few rows away from "
+                                         "Sophia. She doesn't look back."}),
             },
     };
     return chapter;

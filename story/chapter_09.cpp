@@ -17,8 +17,8 @@ const Chapter& chapter_09() {
                     .music("bgm_possible")
                     .backdrop(5)
                     .say("story",
-                         "The first week of classes flies by. Before you know it, it's the "
-                         "weekend."),
+                         "The first week of classes flies by in a haze of syllabi and wrong "
+                         "classrooms. Suddenly it's the weekend."),
                 at(1).backdrop(8).say(
                     "player", "Hi, Mom! Yes, I'm eating. No, not just pizza. Okay, mostly pizza."),
                 at(2).say("story",
@@ -31,28 +31,27 @@ const Chapter& chapter_09() {
                     "Sophia", "Aww, was that your mommy? Did she remind you to wear a jacket?"),
                 at(5)
                     .sound("sfx_thud")
-                    .say("story",
-                         "Before you can throw a pillow at her, there's a knock at the door."),
+                    .say("story", "You're reaching for a pillow to throw when someone knocks."),
                 at(6).say("player", "Saved by the knock. Coming!"),
-                at(7).say("Alyssa", "Hi, you two! I'm making the rounds. How was your first week?"),
-                at(8).say("story", "You and Sophia look at each other and burst out laughing."),
+                at(7).say("Alyssa", "Hope I'm not interrupting! How was your first week, you two?"),
+                at(8).say("story", "You and Sophia look at each other and crack up."),
                 at(9).say("Alyssa",
                           "That good, huh? Well, I have just the thing. Tomorrow night is our "
-                          "first floor social party!"),
+                          "first floor social party."),
                 at(10).say("Sophia", "A party? Now you're talking. Where and when?"),
                 at(11).say("Alyssa",
                            "Tomorrow at eight, in the common area downstairs. There'll be pizza "
                            "and music, and the whole floor is coming."),
                 at(12).say("player", "Count us in! We wouldn't miss it."),
                 at(13).say("Alyssa",
-                           "Great! Oh, and it's bring your own drinks. I'm your advisor, so you "
-                           "didn't hear that from me."),
+                           "Great. Oh, and it's bring your own drinks. I'm your RA, so you didn't "
+                           "hear that from me."),
                 at(14).say("player", "Got it. We'll bring something to share."),
                 at(15).say("Alyssa", "Perfect. See you both tomorrow night!"),
                 at(16).say("story",
                            "The next night you're both dressed up and ready to go. Sophia does a "
                            "little spin in front of the mirror."),
-                at(17).say("Sophia", "Okay, be honest with me. How do I look?"),
+                at(17).say("Sophia", "Final verdict time. The red dress: yes, or yes?"),
                 at(18).choice("story",
                               "Sophia is wearing a short red dress, her hair falling in loose "
                               "waves over her shoulders.",
@@ -67,9 +66,9 @@ const Chapter& chapter_09() {
                            "Someone has set up a beer pong table, and a folding table is stacked "
                            "high with pizza boxes."),
                 at(22).say("story", "It looks like the whole floor has shown up."),
-                at(23).say("Alyssa",
-                           "You made it! Welcome, welcome. Grab a slice and make yourselves at "
-                           "home."),
+                at(23).say(
+                    "Alyssa",
+                    "You made it! Welcome, welcome. Grab a slice and make yourselves at home."),
                 at(24).say("Sophia",
                            "Lily and Anna are at the beer pong table. I'm going to go show them "
                            "how it's done!"),
@@ -80,23 +79,22 @@ const Chapter& chapter_09() {
                 at(28).say("story",
                            "Suddenly you're alone with Chandra, who leans against the wall with a "
                            "drink in her hand."),
-                at(29).say("player", "Hey, Chandra. Having fun?"),
+                at(29).say("player", "Chandra! Having fun?"),
                 at(30)
                     .say_if(chandra_plain, "Chandra",
-                            "Hey yourself. It's alright. Better than sitting in my room, "
-                            "anyway.")
+                            "Honestly? It's all right. Better than sitting in my room, anyway.")
                     .say_if(chandra_keen, "Chandra",
                             "Well, look who it is. I missed you, you know. Where have you been "
                             "hiding all week?"),
                 at(31)
                     .say_if(chandra_plain, "player",
                             "Mostly buried in homework. The first week was brutal.")
-                    .say_if(chandra_keen, "player",
-                            "Honestly? Thinking about you. There's a spark between us, isn't "
-                            "there?"),
-                at(32).say("story",
-                           "Adam climbs onto a chair and pours a row of shots for everyone in the "
-                           "room."),
+                    .say_if(
+                        chandra_keen, "player",
+                        "Honestly? Thinking about you. There's a spark between us, isn't there?"),
+                at(32).say(
+                    "story",
+                    "Adam climbs onto a chair and pours a row of shots for everyone in the room."),
                 at(33).say("Adam", "Everybody grab a shot! To the best floor in the whole dorm!"),
                 at(34).say("Anna", "To the best floor! And to the best-looking people on it."),
                 at(35).say("Cory", "To... new friends. Cheers."),
@@ -104,29 +102,29 @@ const Chapter& chapter_09() {
                 at(37).say("Sophia", "To my best friend, who followed me all the way here!"),
                 at(38).say("Chandra", "To doing something crazy at least once a week!"),
                 at(39).say("Chris", "To a year with no all-nighters. Okay, fewer all-nighters."),
-                at(40).say("Peter",
-                           "Technically, alcohol dehydrates you. So... to lots of water "
-                           "afterwards!"),
+                at(40).say(
+                    "Peter",
+                    "Technically, alcohol dehydrates you. So... to lots of water afterward!"),
                 at(41).say("story",
                            "Everyone laughs and throws back their shots. The night is off to a "
                            "great start."),
                 at(42)
                     .music("bgm_beautiful_mystery")
                     .say("William",
-                         "Hey, has anyone seen Jacob tonight? I knocked on his door earlier, but "
-                         "he didn't answer."),
+                         "Has anyone seen Jacob tonight? I knocked on his door earlier, but he "
+                         "didn't answer."),
                 at(43).say("Alyssa", "I invited him myself. He said he might come down later..."),
                 at(44).say("story",
-                           "A strange feeling settles in your stomach. Something is wrong. You can "
-                           "feel it."),
+                           "A cold feeling settles in your stomach. You glance up at the ceiling, "
+                           "toward the quiet floor above."),
                 at(45).end_chapter(),
                 at(46).open("myroom_chapter_10"),
             },
         .timer =
             {
                 at(19).say("Sophia",
-                           "Ha! Thank you. Okay, I'm ready. I have a feeling tonight is going to "
-                           "be one to remember."),
+                           "Ha! Thank you. I'm ready. Tonight, we make the whole floor fall in "
+                           "love with us."),
             },
     };
     return chapter;

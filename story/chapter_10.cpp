@@ -19,26 +19,22 @@ const Chapter& chapter_10() {
                          "thump of the party music behind."),
                 at(1).backdrop(12).say(
                     "story",
-                    "The hallway upstairs is empty and quiet. Your footsteps sound far "
-                    "too loud."),
+                    "The hallway upstairs is empty and quiet. Your footsteps sound far too loud."),
                 at(2).say("Alyssa",
-                          "Thanks for coming with me. Jacob keeps to himself so much. I just want "
-                          "to make sure he's okay."),
+                          "Thanks for coming with me. Jacob keeps to himself so much. I want to "
+                          "make sure he's okay."),
                 at(3).say("player",
-                          "He barely said a word to me the other day. I figured he was just "
-                          "shy."),
-                at(4).say("Sophia",
-                          "Some people need more time to settle in. I bet he's just asleep."),
+                          "He barely said a word to me the other day. I figured he was shy."),
+                at(4).say("Sophia", "Some people need more time to settle in. I bet he's asleep."),
                 at(5).say("Alyssa", "I hope so. His room is right at the end here."),
                 at(6).say("story",
-                          "Jacob's door is open a few inches. The room beyond is completely "
-                          "dark."),
+                          "Jacob's door is open a few inches. The room beyond is completely dark."),
                 at(7).say("Sophia", "That's weird, right? What should we do?"),
                 at(8).choice("story", "Do you go straight in, or knock first?",
                              {"Go in!", "Let's Knock."}),
                 at(10).by_code("Alyssa",
                                {"Jacob? Are you in here?", "He's not answering. We should go in."}),
-                at(11).say("story", "You step into the room, and then you see him. You freeze."),
+                at(11).say("story", "The light flickers on, and then you see him. You freeze."),
                 at(12).say("Sophia", "Oh my god. Is that... Jacob?"),
                 at(13).say("story",
                            "Jacob lies still on the floor beside his bed. Next to him is an open "
@@ -52,11 +48,9 @@ const Chapter& chapter_10() {
                 at(17).say("player", "Sophia, call an ambulance. Right now!"),
                 at(18).say("Alyssa", "Come on, Jacob. Stay with me. Please, stay with me."),
                 at(19).say("story",
-                           "Footsteps pound down the hallway, and Isaac appears in the "
-                           "doorway."),
+                           "Footsteps pound down the hallway, and Isaac appears in the doorway."),
                 at(20).say("Isaac", "I came up to check on him... What happened? Jacob!"),
-                at(21).say("story",
-                           "Isaac, Jacob's room-mate, goes pale as he takes in the scene."),
+                at(21).say("story", "Isaac, Jacob's roommate, goes pale as he takes in the scene."),
                 at(22).say("Isaac",
                            "He was fine this afternoon. He said he was just tired. I should have "
                            "stayed with him."),
@@ -73,13 +67,13 @@ const Chapter& chapter_10() {
                 at(27).say("Lily",
                            "Is he going to be okay? Somebody tell me he's going to be okay."),
                 at(28).say("Adam", "Come on, man. Pull through. You've got this."),
-                at(29).say("Anna",
-                           "I can't believe this. We were partying right downstairs the whole "
-                           "time."),
+                at(29).say(
+                    "Anna",
+                    "I can't believe this. We were partying right downstairs the whole time."),
                 at(30).say("Chandra", "Lily, come here. Breathe with me, okay? In and out."),
-                at(31).say("story",
-                           "Paramedics rush in and carry Jacob out on a stretcher, a mask over his "
-                           "face."),
+                at(31).say(
+                    "story",
+                    "Paramedics rush in and carry Jacob out on a stretcher, a mask over his face."),
                 at(32).say("story",
                            "The hallway falls silent as the elevator doors close behind them."),
                 at(33).say("Isaac",
@@ -95,11 +89,10 @@ const Chapter& chapter_10() {
             },
         .timer =
             {
-                at(9).by_code("story",
-                              {"You push the door open and step into the dark room, feeling along "
-                               "the wall until you find the light switch.",
-                               "You knock twice and wait. No answer. Only silence from the other "
-                               "side of the door."}),
+                at(9).by_code("story", {"You push the door open and step into the dark room, "
+                                        "feeling along the wall until you find the light switch.",
+                                        "You knock twice and wait. No answer. Only silence from "
+                                        "the other side of the door."}),
             },
     };
     return chapter;

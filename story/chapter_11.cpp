@@ -19,27 +19,26 @@ const Chapter& chapter_11() {
                     .say("story",
                          "Someone knocks at the suite's front door. Sophia is out with her parents "
                          "until this evening, so you drag yourself up to answer it."),
-                at(2).backdrop(7).say("player", "Isaac? Hey. Come in. How are you holding up?"),
+                at(2).backdrop(7).say("player", "Isaac? Come in. How are you holding up?"),
                 at(3).say("Isaac",
-                          "Not great, honestly. You left your jacket in Jacob's room last night. "
-                          "I thought you'd want it back."),
+                          "Not great, honestly. You left your jacket in Jacob's room last night. I "
+                          "thought you'd want it back."),
                 at(4).say("player", "Thank you. Have you heard anything about Jacob? Is he okay?"),
                 at(5).say("Isaac",
                           "I stayed at the hospital all night. He's on life support. The doctors "
                           "say he hasn't woken up yet."),
-                at(6).say("Isaac",
-                          "They don't know if he will. I keep thinking I should have seen this "
-                          "coming."),
+                at(6).say(
+                    "Isaac",
+                    "They don't know if he will. I keep thinking I should have seen this coming."),
                 at(7).choice("story", "Isaac looks like he's about to fall apart. What do you do?",
                              {"Hug Isaac.", "Kiss Isaac."}),
-                at(9).by_code("Isaac", {"Thank you. I really needed that. I just hope Jacob "
-                                        "pulls through.",
-                                        "Wow. I... did not see that coming. Not that I'm "
-                                        "complaining."}),
-                at(10).by_code("player", {"Me too. He's strong, Isaac. He'll wake up, I know he "
-                                          "will.",
-                                          "Me neither. But after last night, I wanted you to know "
-                                          "I'm here for you."}),
+                at(9).by_code("Isaac",
+                              {"Thank you. I needed that. I hope Jacob pulls through.",
+                               "Wow. I... wasn't expecting that. Not that I'm complaining."}),
+                at(10).by_code(
+                    "player",
+                    {"Me too. He's strong, Isaac. He'll wake up, I know he will.",
+                     "Me neither. But after last night, I wanted you to know I'm here for you."}),
                 at(11)
                     .music("bgm_possible")
                     .backdrop(10)
@@ -50,43 +49,43 @@ const Chapter& chapter_11() {
                            "Good morning. A reminder: your first exam of the semester is this "
                            "Friday. It covers chapters one through four."),
                 at(13).say("Peter",
-                           "Hey, {name}. Want to study together this week? Two brains are better "
-                           "than one. Well, mine plus yours."),
+                           "Study together this week, {name}? Two brains are better than one. "
+                           "Well, mine plus yours."),
                 at(14).say("player", "Definitely. I need all the help I can get right now."),
                 at(15).say("langley", "Study hard, everyone. I don't grade on a curve."),
                 at(16).say("story", "Friday is coming fast. It's time to hit the books."),
-                at(17).backdrop(9).say("Sophia",
-                                       "There you are! How are you holding up after the weekend?"),
-                at(18).say("player",
-                           "I'm okay. Just trying to focus on school. Our first exam is on "
-                           "Friday."),
+                at(17).backdrop(9).say(
+                    "Sophia", "Finally! Are you okay? You've been so quiet since the weekend."),
+                at(18).say(
+                    "player",
+                    "I'm okay. Just trying to focus on school. Our first exam is on Friday."),
                 at(19).say("Sophia",
                            "Ugh, don't remind me. I talked to Isaac this morning, by the way. He's "
-                           "taking it really hard."),
+                           "taking it hard."),
                 at(20).say("player", "Yeah. I can imagine."),
                 at(21).say("story",
                            "You never told Sophia that Isaac came by the suite. Somehow, it feels "
                            "better to keep it to yourself."),
                 at(22).say("Sophia", "Jacob's still in a coma. Alyssa says all we can do is wait."),
-                at(23).say("story",
-                           "Just then, Anna, Adam and Lily come walking across the lawn toward "
-                           "you."),
-                at(24).say("Lily", "Hi, guys! We've been looking everywhere for you two."),
+                at(23).say(
+                    "story",
+                    "Just then, Anna, Adam and Lily come walking across the lawn toward you."),
+                at(24).say("Lily", "Found you! We've been looking all over campus for you two."),
                 at(25).say("Sophia", "Well, you found us. What's up?"),
                 at(26).say("Anna",
-                           "The pep rally is Thursday night, before the first football game of "
-                           "the season. You're both coming, right?"),
+                           "The pep rally is Thursday night, before the first football game of the "
+                           "season. You're both coming, right?"),
                 at(27).say("player", "Thursday? But I have an exam Friday morning..."),
-                at(28).say("Adam",
-                           "Come on, it's the pep rally! I'm on the team. You have to come cheer "
-                           "for me."),
+                at(28).say(
+                    "Adam",
+                    "Come on, it's the pep rally! I'm on the team. You have to come cheer for me."),
                 at(29).say("Anna",
                            "Everyone who's anyone will be there. You can study some other time."),
                 at(30).say("Adam",
                            "Besides, nobody actually studies the night before. That's a myth."),
-                at(31).say("player", "Okay, okay. I'll try to make it. No promises."),
+                at(31).say("player", "All right, I'll try to make it. No promises."),
                 at(32).say("Sophia", "I'm in! We could all use some fun after the week we've had."),
-                at(33).say("Anna", "Yay! It's going to be amazing."),
+                at(33).say("Anna", "Perfect. It's going to be the event of the semester."),
                 at(34).say("Lily", "We'll save you both a seat. See you Thursday!"),
                 at(35).say("player",
                            "I'd better go, or I'll be late for my last class of the day."),
@@ -98,11 +97,10 @@ const Chapter& chapter_11() {
             },
         .timer =
             {
-                at(8).by_code("story",
-                              {"You wrap your arms around Isaac and hold him tight. After a "
-                               "moment, he hugs you back.",
-                               "Without thinking, you lean in and kiss Isaac softly. For a moment, "
-                               "he's completely still."}),
+                at(8).by_code("story", {"You wrap your arms around Isaac and hold him tight. After "
+                                        "a moment, he hugs you back.",
+                                        "Without thinking, you lean in and kiss Isaac softly. For "
+                                        "a moment, he's completely still."}),
             },
     };
     return chapter;

@@ -23,114 +23,108 @@ const Chapter& chapter_12() {
                           "something to talk about."),
                 at(3).choice("story", "What should you write about?",
                              {"First Exam.", "Pep Rally.", "Gossip."}),
-                at(5).say("Sophia", "Hey! You're still coming to the pep rally tonight, right?"),
+                at(5).say("Sophia", "Tell me you're still coming to the pep rally tonight."),
                 at(6).say("player", "The pep rally? Oh no, that's tonight? I totally forgot."),
-                at(7).say("Sophia",
-                          "You forgot? Everyone's going to be there! Anna and Lily are saving us "
-                          "seats."),
+                at(7).say(
+                    "Sophia",
+                    "You forgot? Everyone's going to be there. Anna and Lily are saving us seats."),
                 at(8).say("player",
                           "But my first exam is tomorrow morning, and I haven't studied nearly "
                           "enough..."),
-                at(9).choice("player", "Okay, I have to decide. Tonight, I'm going to...",
+                at(9).choice("player", "Decision time. Tonight, I'm going to...",
                              {"Study tonight.", "Go to Pep rally."}),
                 // Frame 10 runs with the answer press itself, in the branch it chose.
                 if_code(
                     0,
                     {
                         at(10).say("Sophia",
-                                   "Boo. But fine, school comes first. Good luck, nerd. I'll "
-                                   "cheer extra loud for you."),
-                        at(11).backdrop(14).say(
-                            "story",
-                            "You pack your books and head to the university library. It's "
-                            "almost empty tonight."),
+                                   "Boo. But fine, school comes first. Good luck, nerd. I'll cheer "
+                                   "extra loud for you."),
+                        at(11).backdrop(14).say("story",
+                                                "You pack your books and head to the university "
+                                                "library. It's almost empty tonight."),
                         at(12).say("story",
-                                   "You find a quiet table in the corner, spread out your "
-                                   "notes and get to work."),
+                                   "You find a quiet table in the corner, spread out your notes "
+                                   "and get to work."),
                         at(13).say("Peter",
-                                   "Fancy meeting you here! I thought I was the only one "
-                                   "skipping the pep rally."),
+                                   "Fancy meeting you here! I thought I was the only one skipping "
+                                   "the pep rally."),
                         at(14).say("player",
-                                   "Peter! Thank goodness. I've read this chapter three times "
-                                   "and nothing is sticking."),
+                                   "Peter! Thank goodness. I've read this chapter three times and "
+                                   "nothing is sticking."),
                         at(15).say("Peter",
                                    "That's because you're only reading it. You need to put it "
                                    "somewhere. Ever heard of a memory palace?"),
-                        at(16).say("player",
-                                   "A memory palace? Sounds like something out of a fantasy "
-                                   "movie."),
+                        at(16).say(
+                            "player",
+                            "A memory palace? Sounds like something out of a fantasy movie."),
                         at(17).say("Peter",
-                                   "It's real, I promise. Picture a place you know really "
-                                   "well, like your bedroom back home."),
+                                   "It's real, I promise. Picture a place you know by heart, like "
+                                   "your bedroom back home."),
                         at(18).say("story",
-                                   "You close your eyes and picture your old bedroom: the "
-                                   "bed, the desk, the posters on the wall."),
+                                   "You close your eyes and picture your old bedroom: the bed, the "
+                                   "desk, the posters on the wall."),
                         at(19).say("Peter",
-                                   "Now give every fact a spot in that room. The bones of the "
-                                   "hand go on the desk, the muscles of the arm on the bed..."),
+                                   "Now give every fact a spot in that room. The bones of the hand "
+                                   "go on the desk, the muscles of the arm on the bed..."),
                         at(20).say("player",
-                                   "And when I need them, I just walk through the room in my "
-                                   "head?"),
+                                   "And when I need them, I walk through the room in my head?"),
                         at(21).say("Peter",
-                                   "Exactly! The facts will be waiting right where you left "
-                                   "them."),
+                                   "Exactly! The facts will be waiting right where you left them."),
                         at(22).say("story",
-                                   "You spend the next two hours filling your old bedroom "
-                                   "with anatomy facts. It actually works."),
+                                   "You spend the next two hours filling your old bedroom with "
+                                   "anatomy facts. It actually works."),
                         at(23).say("player",
-                                   "I think I'm ready. I really think I'm ready for this "
-                                   "exam."),
+                                   "I think I'm ready. The hand bones are on the desk, and they're "
+                                   "staying there."),
                         at(24).say("Peter", "Of course you are. You had the best tutor on campus."),
                         at(25).say("player",
-                                   "You know, you should ask Sophia to study with us "
-                                   "sometime. I know you think she's cute."),
+                                   "You know, you should ask Sophia to study with us sometime. I "
+                                   "know you think she's cute."),
                         at(26).say("Peter",
-                                   "Sophia? Haven't you seen the way she looks at you? I "
-                                   "think she likes you. As more than a friend."),
+                                   "Sophia? Haven't you seen the way she looks at you? I think she "
+                                   "likes you. As more than a friend."),
                         at(27).say("player",
-                                   "Sophia? No way. We've been best friends forever... "
-                                   "right?"),
+                                   "Sophia? No way. We've been best friends forever... right?"),
                     }),
                 if_code(
                     1,
                     {
-                        at(10).say("Sophia",
-                                   "Yes! I knew you'd pick fun. Go get ready, we're leaving "
-                                   "in ten!"),
+                        at(10).say(
+                            "Sophia",
+                            "Yes! I knew you'd pick fun. Go get ready, we're leaving in ten!"),
                         at(11).backdrop(13).say(
                             "story",
-                            "The football stadium is packed. The bleachers are a sea of "
-                            "school colours, and the band is already playing."),
+                            "The football stadium is packed. The bleachers are a sea of school "
+                            "colors, and the band is already playing."),
                         at(12).say("Anna", "Over here! We saved you two seats. You're welcome."),
                         at(13).say("Lily", "Sit with me! I made a sign and everything."),
-                        at(14).say("Sophia",
-                                   "This is amazing! I haven't been to a game since high "
-                                   "school."),
+                        at(14).say(
+                            "Sophia",
+                            "Look at this crowd! I haven't been to a pep rally since high school."),
                         at(15).say("player",
-                                   "I can't believe how many people are here. It's like the "
-                                   "whole city came out."),
+                                   "I can't believe how many people are here. It's like the whole "
+                                   "city came out."),
                         at(16).say("Lily", "Wait till the team comes out. It gets so loud!"),
                         at(17).say("Lily", "Look, look! Here they come!"),
                         at(18).say("Anna", "Go, Adam! Woo! That's my guy!"),
                         at(19).say("story",
-                                   "The football players run onto the field to a roar from "
-                                   "the crowd, Adam near the front, waving up at the "
-                                   "bleachers."),
+                                   "The football players run onto the field to a roar from the "
+                                   "crowd, Adam near the front, waving up at the bleachers."),
                         at(20).say("story",
-                                   "Anna is on her feet cheering louder than anyone. She "
-                                   "doesn't sit down until the band stops playing."),
+                                   "Anna is on her feet cheering louder than anyone. She doesn't "
+                                   "sit down until the band stops playing."),
                         at(21).say("player", "So, Anna... are you and Adam a couple?"),
-                        at(22).say("Anna", "Us? Please. We're just... old friends."),
+                        at(22).say("Anna", "Us? It's... complicated."),
                         at(23).say("Lily",
-                                   "Old friends? That's one way to put it, after what "
-                                   "happened in high school..."),
+                                   "Complicated? That's one way to put it, after what happened in "
+                                   "high school..."),
                         at(24).say("Anna", "Lily. Don't."),
-                        at(25).say("Sophia", "Okay, now I really want to know. What happened?"),
-                        at(26).say("Anna", "Nothing happened. Drop it. Watch the game."),
+                        at(25).say("Sophia", "Now I have to know. What happened?"),
+                        at(26).say("Anna", "Nothing happened. Drop it. Watch the team."),
                         at(27).say("story",
-                                   "Anna turns back to the field without another word. "
-                                   "Whatever happened between her and Adam in high school, "
-                                   "it wasn't good."),
+                                   "Anna turns back to the field without another word. Whatever "
+                                   "happened between her and Adam in high school, it wasn't good."),
                     }),
                 at(28).backdrop(8).say(
                     "story", "The next morning your alarm goes off bright and early. Exam day."),
@@ -139,15 +133,17 @@ const Chapter& chapter_12() {
                 at(30)
                     .exam({.base = 80, .bonus = 10, .bonus_when = code_is(0)})
                     .say("story",
-                         "You turn over the first page, take a deep breath and start writing."),
+                         "The clock above the board ticks louder than it should. Question one: "
+                         "name the eight bones of the wrist."),
                 at(31)
                     .grade({over(90, 0.03), under(85, -0.03)})
                     .say("story",
-                         "A few days later the results are posted. You scored {score}% on your "
-                         "first exam!"),
+                         "On Monday the results go up outside the lecture hall. You scored "
+                         "{score}% on your first exam."),
                 at(32).say("story", "Your grade point average is now {gpa}."),
-                at(33).backdrop(5).say("story",
-                                       "The weeks pass quickly. Before you know it, it's October."),
+                at(33).backdrop(5).say(
+                    "story",
+                    "The weeks blur into each other. One morning you look up, and it's October."),
                 at(34).end_chapter(),
                 at(35).open("myroom_chapter_13"),
             },
@@ -156,8 +152,8 @@ const Chapter& chapter_12() {
                 at(4)
                     .sound("sfx_thud")
                     .say("story",
-                         "Your post is up, and new followers are already rolling in. Then someone "
-                         "knocks on your bedroom door."),
+                         "Your post is up, and your phone buzzes with the first replies. Then "
+                         "someone knocks on your bedroom door."),
             },
     };
     return chapter;

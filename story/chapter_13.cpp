@@ -15,46 +15,44 @@ const Chapter& chapter_13() {
                                        "Halloween night. Jack-o'-lanterns grin from every window "
                                        "and somewhere across campus someone is already screaming."),
                 at(1).say("story",
-                          "Sophia is out of town visiting her family for the weekend, so the "
-                          "suite is yours and very, very quiet."),
+                          "Sophia is out of town visiting her family for the weekend, so the suite "
+                          "is yours and very, very quiet."),
                 at(2).say("story",
-                          "Spending Halloween alone feels wrong. You pick up your phone and "
-                          "decide to call a friend."),
+                          "Spending Halloween alone feels wrong. You pick up your phone and decide "
+                          "to call a friend."),
                 at(3).backdrop(7).choice("story", "Who do you call?",
                                          {"Chris", "Isaac", "Chandra"}),
 
                 // The same yes from whoever was called.
                 at(5)
                     .say_if(code_is(0), "Chris",
-                            "Sure, I'm in. Give me an hour and I'll come by your place.")
+                            "Sure, I'm in. Give me an hour, and I'll be knocking on your door.")
                     .say_if(code_is(1), "Isaac",
-                            "Sure, I'm in. Give me an hour and I'll come by your place.")
+                            "Sure, I'm in. Give me an hour, and I'll be knocking on your door.")
                     .say_if(code_is(2), "Chandra",
-                            "Sure, I'm in. Give me an hour and I'll come by your place."),
-                at(6).say("story",
-                          "You tidy up the suite, hide the laundry and put a bowl of candy by the "
-                          "door."),
-                at(7).say("story",
-                          "Something scratches at the door. You open it, but the hallway is "
-                          "empty."),
-                at(8)
-                    .sound("sfx_thud")
-                    .say("player", "Okay, very funny. Anna? Lily? I know that's you!"),
+                            "Sure, I'm in. Give me an hour, and I'll be knocking on your door."),
+                at(6).say(
+                    "story",
+                    "You tidy up the suite, hide the laundry and put a bowl of candy by the door."),
+                at(7).say(
+                    "story",
+                    "Something scratches at the door. You open it, but the hallway is empty."),
+                at(8).sound("sfx_thud").say("player", "Very funny. Anna? Lily? I know that's you!"),
 
                 at(9).backdrop(12).say("story",
                                        "You step into the hallway. At the far end stands a tall, "
                                        "furry creature, breathing heavily."),
-                at(10).say("story",
-                           "It lets out a low growl and lurches towards you. You freeze against "
-                           "the wall."),
+                at(10).say(
+                    "story",
+                    "It lets out a low growl and lurches toward you. You freeze against the wall."),
                 at(11).say("Anna", "Oh my gosh, your face! That was priceless!"),
                 at(12).say("story",
-                           "Anna and Lily burst out laughing from behind the corner, and the "
+                           "Anna and Lily come howling out from behind the corner, and the "
                            "creature pulls off its mask. It's Adam."),
-                at(13).say("player", "You guys nearly gave me a heart attack."),
+                at(13).say("player", "You guys took ten years off my life. I want them back."),
                 at(14).say("Lily",
-                           "Sorry! We've been scaring people all night. You should have heard "
-                           "the second floor."),
+                           "Sorry! We've been scaring people all night. You should have heard the "
+                           "second floor."),
                 at(15).say("Adam",
                            "And we're saving the best for last. Peter. Midnight. He won't know "
                            "what hit him."),
@@ -62,9 +60,9 @@ const Chapter& chapter_13() {
                            "That's where you come in. Get Peter out into the hallway at midnight "
                            "and we'll do the rest."),
                 at(17).say("player", "I don't know... isn't that a bit mean?"),
-                at(18).say("Anna",
-                           "It's Halloween, that's the whole point. Just have him out here at "
-                           "midnight."),
+                at(18).say(
+                    "Anna",
+                    "It's Halloween, that's the whole point. Have him out here at midnight."),
 
                 at(19)
                     .backdrop(7)
@@ -82,19 +80,18 @@ const Chapter& chapter_13() {
                                        "costume. Ready to go?"),
                             at(21).backdrop(21).say(
                                 "story",
-                                "You and Chris spend an hour walking downtown and through "
-                                "the park. It's the first time you've been there without "
-                                "Sophia."),
+                                "You and Chris spend an hour walking downtown and through the "
+                                "park. It's the first time you've been there without Sophia."),
                             at(22).say("Chris",
-                                       "I usually spend Halloween gaming in the dark. This is "
-                                       "way better, honestly."),
+                                       "I usually spend Halloween gaming in the dark. This is way "
+                                       "better, honestly."),
                             at(23)
                                 .say_if(above(&Store::chris_love, 0), "story",
                                         "Back at his car, Chris pulls you close. One kiss turns "
                                         "into many, and you lose track of time.")
                                 .say_if(at_most(&Store::chris_love, 0), "story",
-                                        "Chris walks you back, joking the whole way. He really is "
-                                        "a good friend."),
+                                        "Chris walks you back, joking the whole way. He's a good "
+                                        "friend, the kind who notices when you're cold."),
                         }),
                 if_code(1,
                         {
@@ -103,9 +100,8 @@ const Chapter& chapter_13() {
                                        "Let's get out of here."),
                             at(21).backdrop(21).say(
                                 "story",
-                                "You and Isaac spend an hour walking downtown and through "
-                                "the park. It's the first time you've been there without "
-                                "Sophia."),
+                                "You and Isaac spend an hour walking downtown and through the "
+                                "park. It's the first time you've been there without Sophia."),
                             at(22).say("Isaac",
                                        "The park sounds different at night. I could make a whole "
                                        "track out of this."),
@@ -117,45 +113,43 @@ const Chapter& chapter_13() {
                                         "Isaac talks music the whole way back. He's an okay guy, "
                                         "you decide."),
                         }),
-                if_code(
-                    2,
-                    {
-                        at(20).say("Chandra",
-                                   "Happy Halloween! I'm done with parties tonight. Let's go "
-                                   "somewhere with actual air."),
-                        at(21).backdrop(21).say(
-                            "story",
-                            "You and Chandra spend an hour walking downtown and through "
-                            "the park. It's the first time you've been there without "
-                            "Sophia."),
-                        at(22).say("Chandra",
-                                   "Race you to the fountain? Loser buys hot chocolate. Go!"),
-                        at(23)
-                            .say_if(above(&Store::chandra_love, 0), "story",
-                                    "Out of breath by the fountain, Chandra leans in and kisses "
-                                    "you under the starlight.")
-                            .say_if(at_most(&Store::chandra_love, 0), "story",
-                                    "You lose the race and buy the hot chocolate. Chandra is "
-                                    "fun company, no doubt about it."),
-                    }),
+                if_code(2,
+                        {
+                            at(20).say("Chandra",
+                                       "Happy Halloween! I'm done with parties tonight. Let's go "
+                                       "somewhere with actual air."),
+                            at(21).backdrop(21).say(
+                                "story",
+                                "You and Chandra spend an hour walking downtown and through the "
+                                "park. It's the first time you've been there without Sophia."),
+                            at(22).say("Chandra",
+                                       "Race you to the fountain? Loser buys hot chocolate. Go!"),
+                            at(23)
+                                .say_if(above(&Store::chandra_love, 0), "story",
+                                        "Out of breath by the fountain, Chandra leans in and "
+                                        "kisses you under the starlight.")
+                                .say_if(at_most(&Store::chandra_love, 0), "story",
+                                        "You lose the race and buy the hot chocolate. Chandra is "
+                                        "fun company, no doubt about it."),
+                        }),
 
                 at(24).backdrop(12).say("story",
                                         "Back at the dorms, close to midnight, Anna and Lily are "
                                         "waiting in the hallway with Adam, mask in hand."),
                 at(25).say("Anna", "It's almost time. Go get Peter, and don't give anything away."),
                 at(26).say("story", "You knock on Peter's door. No answer."),
-                at(27).say("story",
-                           "You keep knocking for ten minutes. Nothing. Behind you, Adam sighs "
-                           "loudly."),
+                at(27).say(
+                    "story",
+                    "You keep knocking for ten minutes. Nothing. Behind you, Adam sighs loudly."),
                 at(28).say("story", "Then, with a long creak, the door slowly swings open."),
                 at(29).say("Adam", "Forget this. If he won't come out, I'm going in."),
-                at(30).say("story",
-                           "Adam marches in with Anna and Lily right behind him. You stay by the "
-                           "door."),
+                at(30).say(
+                    "story",
+                    "Adam marches in with Anna and Lily right behind him. You stay by the door."),
 
-                at(31).say("story",
-                           "Peter lies motionless on the floor in a pool of dark, glistening "
-                           "fluid."),
+                at(31).say(
+                    "story",
+                    "Peter lies motionless on the floor in a pool of dark, glistening fluid."),
                 at(32).say("story",
                            "Over him stands Jacob, holding a knife, staring straight at them."),
                 at(33).say("story",
@@ -163,44 +157,43 @@ const Chapter& chapter_13() {
                            "over laughing."),
                 at(34).say("Anna", "Why are you laughing?! Somebody call for help!"),
                 at(35).say("story", "Peter sits up, wipes the fake blood off his shirt and grins."),
-                at(36).say("Peter",
-                           "Did you see Adam's face? I'm framing a picture of it in my mind "
-                           "forever."),
-                at(37).say("player",
-                           "I told you it would work. They wanted to scare you, so we scared them "
-                           "first."),
+                at(36).say(
+                    "Peter",
+                    "Did you see Adam's face? I'm framing a picture of it in my mind forever."),
+                at(37).say(
+                    "player",
+                    "I told you it would work. They wanted to scare you, so we scared them first."),
                 at(38).say("story",
-                           "You, Peter and Jacob planned the whole counter-prank earlier tonight, "
-                           "the moment Anna told you her plan."),
+                           "Ten minutes after Anna shared her plan, you, Peter and Jacob were in "
+                           "Peter's room, mixing corn syrup and red food coloring."),
                 at(39).say("Anna", "Wait... Jacob? You're out of the hospital? Are you even okay?"),
-                at(40).say("Jacob",
-                           "Got out this morning. I'm doing better. Scaring you guys helped, "
-                           "actually."),
+                at(40).say(
+                    "Jacob",
+                    "Got out this morning. I'm doing better. Scaring you guys helped, actually."),
                 at(41).say("player",
                            "I ran into him earlier tonight, and he wanted in. I couldn't say no."),
                 at(42).say("Peter", "Happy Halloween, everyone. Next year, try harder."),
 
-                at(43).backdrop(31).say("story",
-                                        "Walking back to your room, you laugh all over again. "
-                                        "This is a Halloween you'll remember."),
-                at(44).gain_followers().say("story",
-                                            "You post the story of the night on VoriRovo, fake "
-                                            "blood and all."),
+                at(43).backdrop(31).say(
+                    "story",
+                    "Walking back to your room, you laugh all over again. Of all your Halloweens, "
+                    "this one goes straight into the hall of fame."),
+                at(44).gain_followers().say(
+                    "story", "You post the story of the night on VoriRovo, fake blood and all."),
                 at(45).say("story",
-                           "You crawl into bed, still grinning, and fall asleep before the "
-                           "candy is even put away."),
+                           "You crawl into bed still grinning and are out cold before the candy is "
+                           "put away."),
                 at(46).end_chapter(),
                 at(47).open("myroom_chapter_14"),
             },
         .timer =
             {
-                at(4).by_code("player",
-                              {"Hey Chris, it's me. Want to spend Halloween together? I could "
-                               "really use the company.",
-                               "Hey Isaac, it's me. Want to spend Halloween together? I could "
-                               "really use the company.",
-                               "Hey Chandra, it's me. Want to spend Halloween together? I could "
-                               "really use the company."}),
+                at(4).by_code("player", {"Chris, it's me. Want to spend Halloween together? The "
+                                         "suite is way too quiet without Sophia.",
+                                         "Isaac, it's me. Any Halloween plans? Mine so far are a "
+                                         "bowl of candy and an empty suite.",
+                                         "Chandra, it's me. Want to rescue me from the most boring "
+                                         "Halloween in history?"}),
             },
     };
     return chapter;

@@ -9,8 +9,8 @@ namespace {
 // One visit line per shop, in the order of the captions; the second visit of
 // the trip is the next shop round this cycle.
 constexpr const char* shop_visits[] = {
-    "Bathing Beauty smells like a hundred flowers at once. You test lotions until your hands "
-    "shine and pick out a vanilla candle.",
+    "Bathing Beauty smells like a hundred flowers at once. You test lotions until your hands shine "
+    "and pick out a vanilla candle.",
     "At Virginia's Mystery you find it: a thick winter coat, warm enough for any snowstorm and "
     "half off.",
     "House O' Candy is a sugar wonderland. You ride the little candy train around the shop and "
@@ -30,66 +30,67 @@ const Chapter& chapter_15() {
                                       "Thanks again for the care package, Mom. Tell everyone I "
                                       "said hi. Love you. Bye!"),
                 at(1).say("story",
-                          "You spent Thanksgiving on campus with your new friends. It wasn't "
-                          "home, but it came close."),
+                          "You spent Thanksgiving on campus with your new friends. It wasn't home, "
+                          "but it came close."),
                 at(2).say("story",
-                          "Tomorrow you and Sophia are going to the mall for Black Friday, so "
-                          "the alarm is set for way too early."),
+                          "Tomorrow you and Sophia are going to the mall for Black Friday, so the "
+                          "alarm is set for way too early."),
                 at(3).say("story",
                           "Lying in bed, you scroll through VoriRovo and decide to write a post "
                           "before you sleep."),
                 at(4).choice("story", "What do you write about?", {"Black Friday", "Thanksgiving"}),
 
-                at(6).backdrop(8).say("story",
-                                      "Morning. There are no classes after Thanksgiving, but "
-                                      "the deals won't wait."),
-                at(7).say("story",
-                          "You drag Sophia out of bed and get ready while it's still dark "
-                          "outside."),
+                at(6).backdrop(8).say(
+                    "story",
+                    "Morning. There are no classes after Thanksgiving, but the deals won't wait."),
+                at(7).say(
+                    "story",
+                    "You drag Sophia out of bed and get ready while it's still dark outside."),
 
                 at(8).backdrop(12).say("story",
-                                       "Loud music is coming from the hallway. Jacob is rapping "
-                                       "to a beat blasting from Isaac's speaker."),
+                                       "Loud music is coming from the hallway. Jacob is rapping to "
+                                       "a beat blasting from Isaac's speaker."),
                 at(9).say("Sophia", "Whoa! Since when can you two do that?"),
                 at(10).say("Isaac", "I make the beats. Jacob does the hard part."),
                 at(11).say("player", "Jacob, that was seriously good."),
                 at(12).say("Jacob",
                            "Thanks. It's just something I mess around with. It's no big deal."),
                 at(13).say("player", "No big deal? People would pay to hear that."),
-                at(14).say("Sophia",
-                           "The Cafe has an open-mic night on Saturdays. You two should totally "
-                           "perform!"),
+                at(14).say(
+                    "Sophia",
+                    "The Cafe has an open-mic night on Saturdays. You two should totally perform."),
                 at(15).say("player", "Yes! Do it. I'd be right there in the front row."),
                 at(16).say("Jacob", "I don't know. Getting up in front of people isn't really me."),
                 at(17).say("Sophia", "Isaac, help us out here!"),
-                at(18).say("Isaac",
-                           "It's Jacob's call. The lyrics are what make the songs. I just push "
-                           "buttons."),
+                at(18).say(
+                    "Isaac",
+                    "It's Jacob's call. The lyrics are what make the songs. I just push buttons."),
                 at(19).say("player", "Well, if you ever do it, I promise I'll come watch."),
 
                 at(20).backdrop(6).say("story",
                                        "The parking garage is freezing. You let the car warm up "
                                        "while Sophia blows into her hands."),
                 at(21).say("Sophia",
-                           "So... Isaac couldn't stop looking at you back there. Just saying."),
-                at(22).say("player", "He was not! Just drive. Or, well, let me drive."),
+                           "So... Isaac couldn't stop looking at you back there. I'm only "
+                           "reporting the facts."),
+                at(22).say("player",
+                           "He was not! You're on snack duty, passenger. No more opinions."),
 
-                at(23).backdrop(22).say("story",
-                                        "You reach the mall just after seven. It's already "
-                                        "packed with shoppers."),
-                at(24).say("Sophia", "Okay, where do we start? We need a plan!"),
+                at(23).backdrop(22).say(
+                    "story",
+                    "You reach the mall just after seven. It's already packed with shoppers."),
+                at(24).say("Sophia", "Where do we start? We need a plan."),
                 at(25).say("story", "You find the mall directory and look over the list of shops."),
                 at(26).choice("story", "Where do you want to shop first?",
                               {"Bathing Beauty", "Virginia's Mystery", "House O' Candy"}),
-                at(28).say("Sophia", "Sounds good to me. Lead the way!"),
+                at(28).say("Sophia", "Sounds good to me. Lead the way."),
                 at(29).by_code("story", {shop_visits[0], shop_visits[1], shop_visits[2]}),
                 at(30).by_code("Sophia",
-                               {"I got the best body scrub ever. Now let's hit Virginia's "
-                                "Mystery, I need a new coat too.",
-                                "I found gloves to match! Okay, next stop: House O' Candy. I "
-                                "need sugar.",
-                                "I got enough chocolate for a month. Now, Bathing Beauty! I "
-                                "want to smell like a flower garden."}),
+                               {"I got the best body scrub ever. Now let's hit Virginia's Mystery, "
+                                "I need a new coat too.",
+                                "I found gloves to match! Next stop: House O' Candy. I need sugar.",
+                                "I got enough chocolate for a month. Now, Bathing Beauty! I want "
+                                "to smell like a flower garden."}),
                 at(31).by_code("story", {shop_visits[1], shop_visits[2], shop_visits[0]}),
 
                 at(32).say("Sophia", "Food court next. I'm starving."),
@@ -112,12 +113,12 @@ const Chapter& chapter_15() {
                 at(41).say("Estella", "Of course you did, Sophia. And you, {name}. Please, sit."),
                 at(42).say("story", "Neither of you told her your names."),
                 at(43).say("player", "How do you know who we are?"),
-                at(44).say("Estella",
-                           "I have lived more than ninety years, child. I know a great many "
-                           "things."),
+                at(44).say(
+                    "Estella",
+                    "I have lived more than ninety years, child. I know a great many things."),
                 at(45).say("Estella",
-                           "I found my gift when I was a little girl. I saw my grandmother's "
-                           "death a week before it came."),
+                           "I found my gift when I was a little girl. I saw my grandmother's death "
+                           "a week before it came."),
                 at(46).say("story", "A shiver runs down your back. Sophia squeezes your arm."),
                 at(47).say("Sophia", "Can you tell us about our future?"),
                 at(48).say("Estella", "I can. But the future is not free, my dears."),
@@ -127,8 +128,8 @@ const Chapter& chapter_15() {
 
                 at(51).say("Estella", "You first, Sophia. Give me your hand."),
                 at(52).say("story",
-                           "For ten minutes she traces the lines of Sophia's palm, murmuring "
-                           "about love and long journeys."),
+                           "For ten minutes she traces the lines of Sophia's palm, murmuring about "
+                           "love and long journeys."),
                 at(53).say("story",
                            "Then she takes your hand. Her smile fades, and she falls silent."),
 
@@ -138,19 +139,18 @@ const Chapter& chapter_15() {
                     "Estella",
                     "You are shy with strangers, and yet there is a wild side in you, waiting."),
                 at(57).say("Estella",
-                           "But there is something else. A tragic event, coming soon. It cannot "
-                           "be avoided."),
+                           "But there is something else. A tragic event, coming soon. It cannot be "
+                           "avoided."),
                 at(58).say("player", "What? What kind of tragic event?"),
                 at(59).say("Estella", "I have said what I can say. No more."),
                 at(60).say("player", "You can't just tell me that and stop!"),
                 at(61).say("Estella", "Fate does not ask our permission, child. It only arrives."),
                 at(62).say("player", "Wait, please!"),
-                at(63).say("story",
-                           "Madam Estella lets go of your hand, rises and disappears into the back "
-                           "room."),
+                at(63).say(
+                    "story",
+                    "Madam Estella lets go of your hand, rises and disappears into the back room."),
                 at(64).say("Sophia",
-                           "Okay, that was creepy. Forget her, it's all for show. Let's get ice "
-                           "cream."),
+                           "That was creepy. Forget her, it's all for show. Let's get ice cream."),
 
                 at(65).backdrop(4).say("story",
                                        "That night you lie awake, staring at the ceiling."),
@@ -164,7 +164,7 @@ const Chapter& chapter_15() {
                     .say("story",
                          "Monday morning comes too fast. You drag yourself to class on almost no "
                          "sleep."),
-                at(68).say("langley", "Good morning, everyone. I hope you had a restful break."),
+                at(68).say("langley", "Welcome back. I trust the turkey was worth it."),
                 at(69).say("langley",
                            "Today we start preparing for the final exam. It will be the biggest "
                            "part of your grade."),
@@ -173,15 +173,14 @@ const Chapter& chapter_15() {
             },
         .timer =
             {
-                at(5).gain_followers().say(
-                    "story",
-                    "You send the post, set your phone aside and fall asleep within minutes."),
-                at(27).by_code("player",
-                               {"Bathing Beauty first! I want new lotions, and maybe a candle for "
-                                "the suite.",
-                                "Virginia's Mystery. I still need a real winter coat before the "
-                                "next snow.",
-                                "House O' Candy, obviously. Breakfast can be chocolate today."}),
+                at(5).gain_followers().say("story",
+                                           "You post it, plug in your phone, and you're asleep "
+                                           "before the screen goes dark."),
+                at(27).by_code(
+                    "player",
+                    {"Bathing Beauty first! I want new lotions, and maybe a candle for the suite.",
+                     "Virginia's Mystery. I still need a real winter coat before the next snow.",
+                     "House O' Candy, obviously. Breakfast can be chocolate today."}),
             },
     };
     return chapter;

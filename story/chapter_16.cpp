@@ -13,17 +13,17 @@ const Chapter& chapter_16() {
         .tap =
             {
                 at(0).backdrop(8).say("story",
-                                      "The first semester is almost over. Only finals week "
-                                      "stands between you and the winter break."),
+                                      "The first semester is almost over. Only finals week stands "
+                                      "between you and the winter break."),
                 at(1).say("story",
                           "The final exams count for a huge part of your GPA. One bad morning "
                           "could undo months of work."),
                 at(2).say("story",
-                          "It's also the last week you'll see most of your friends before "
-                          "everyone goes home for the holidays."),
+                          "It's also the last week you'll see most of your friends before everyone "
+                          "goes home for the holidays."),
                 at(3).say("story",
-                          "Somehow you'll have to balance studying with a little fun. Wish "
-                          "yourself luck."),
+                          "Somehow studying and fun will have to share the same seven days. Your "
+                          "planner already looks like a battle map."),
 
                 at(4).backdrop(10).say("story",
                                        "Monday's last lecture ends and everyone packs up at once."),
@@ -41,8 +41,8 @@ const Chapter& chapter_16() {
                              {"Study", "Hang out"}),
 
                 at(11).say("story",
-                           "You check your mail in the commons room and find Chris stretched out "
-                           "on a couch."),
+                           "You check your mailbox in the common room downstairs and find Chris "
+                           "stretched out on a couch."),
                 at(12).say("Chris",
                            "{name}! Perfect timing. I need a break from coding. Want to hang out "
                            "for a while?"),
@@ -51,11 +51,11 @@ const Chapter& chapter_16() {
 
                 at(15).say("player", "I am so tired. I think my brain is full."),
                 at(16).say("Sophia",
-                           "I'm done with all my exams! No more tests until January. It feels "
-                           "amazing."),
+                           "I'm done with all my exams! No more tests until January. I may never "
+                           "stop smiling."),
                 at(17).say("player",
-                           "Lucky you. My last one is tomorrow morning, and it's the hardest "
-                           "class I have."),
+                           "Lucky you. My last one is tomorrow morning, and it's the hardest class "
+                           "I have."),
                 at(18).say("Sophia", "Then you need to relax! Come to the movies with me tonight."),
                 at(19).choice("story",
                               "Do you study one last night, or go to the movies with Sophia?",
@@ -63,77 +63,79 @@ const Chapter& chapter_16() {
 
                 at(21).backdrop(8).gain_followers().say(
                     "story", "Early Friday morning. The last day of the first semester."),
-                at(22).backdrop(7).say("Sophia",
-                                       "Good luck today! I'll be here packing all morning. You've "
-                                       "got this."),
-                at(23).backdrop(12).say("Isaac", "Hey! Where are you running off to so early?"),
-                at(24).say("player", "My last exam. Wish me luck!"),
+                at(22).backdrop(7).say(
+                    "Sophia",
+                    "Good luck today! I'll be here all morning, packing and eating your cereal."),
+                at(23).backdrop(12).say("Isaac", "Whoa, where's the fire? It's not even eight."),
+                at(24).say("player", "My last exam. If I'm not back by noon, avenge me."),
                 at(25).backdrop(10).say("Peter",
-                                        "I studied every night this week. I've actually been "
-                                        "looking forward to this."),
+                                        "I studied every night this week and color-coded the "
+                                        "results. Honestly, I've been looking forward to this."),
                 at(26).say("langley",
                            "Put everything away. You have ninety minutes. Good luck to you all."),
                 at(27)
                     .exam({.base = 80, .random_below = 7})
-                    .say("story", "You turn the first page, take a deep breath and begin."),
+                    .say("story",
+                         "The clock over the door reads 9:02. You turn the first page to a diagram "
+                         "of the heart with every label left blank."),
                 at(28)
                     .grade({over(90, 0.05), under(87, -0.05)})
-                    .say("story", "The results are in. You scored {score}% on the final exam."),
+                    .say("story",
+                         "By evening your grade is in your inbox: {score}% on the final exam."),
                 at(29).say("story",
-                           "Your GPA at the end of the semester is {gpa}. You've passed your "
-                           "first semester of college!"),
-                at(30).backdrop(8).say("story",
-                                       "Back in your room you think over the semester: the good "
-                                       "nights, the bad ones, and everything in between."),
+                           "Your GPA at the end of the semester is {gpa}. You've passed your first "
+                           "semester of college!"),
+                at(30).backdrop(8).say(
+                    "story",
+                    "Back in your room you think over the semester: the clubs and the cramming, "
+                    "the night you nearly lost Jacob, and far more laughing than you expected."),
                 at(31).backdrop(7).say("Sophia",
-                                       "A whole month without classes! I can't wait to get back "
-                                       "home."),
+                                       "A whole month without classes! I miss my mom's cooking so "
+                                       "much I can taste it."),
 
                 at(32)
                     .sound("sfx_thud")
                     .say("story",
-                         "You're halfway through packing when someone knocks "
-                         "at the door."),
+                         "You're halfway through packing when someone knocks at the door."),
                 at(33).say("Alyssa",
-                           "Hi, you two! I just wanted to say thank you for being such great "
+                           "I'm doing my rounds to say thank you. You two have been great "
                            "residents this semester."),
-                at(34).say("Sophia", "Aww, thanks Alyssa. You've been the best RA."),
+                at(34).say("Sophia", "Aww, thanks, Alyssa. You've been the best RA."),
                 at(35).say("Alyssa",
-                           "Don't forget the last football game of the season tomorrow. If we "
-                           "win, we go to the championship bowl in January!"),
+                           "Don't forget the last football game of the season tomorrow. If we win, "
+                           "we go to the championship bowl in January!"),
                 at(36).say("player", "We wouldn't miss it."),
                 at(37).say("Alyssa",
                            "And there's an end-of-semester party on our floor after the game. "
                            "You're both invited."),
-                at(38).say("Sophia", "Then we'll stay until Sunday. Count us in!"),
+                at(38).say("Sophia", "Then we'll stay until Sunday. Save us a cookie!"),
 
-                at(39).backdrop(4).say("story",
-                                       "Congratulations! You've made it through your first "
-                                       "semester."),
+                at(39).backdrop(4).say(
+                    "story", "Congratulations! You've made it through your first semester."),
                 at(40).say("story",
-                           "Just one more weekend on campus, and then you're going home for "
-                           "Christmas."),
+                           "One more weekend on campus, and then you're going home for Christmas."),
                 at(41).gain_followers().say(
                     "story",
-                    "You post about your first months at university on VoriRovo and fall asleep "
-                    "with the phone still in your hand."),
-                at(42).say("story", "Your story at Vellmora University is only just beginning."),
+                    "You post a collage of your first months at Vellmora on VoriRovo. The phone is "
+                    "still warm in your hand when you drop off."),
+                at(42).say("story", "And your story at Vellmora University has barely started."),
                 at(43).end_chapter(),
                 at(44).open("myroom_chapter_17"),
             },
         .timer =
             {
                 at(7).backdrop(11).say("story",
-                                       "Tuesday night you pass the last lab of the semester. One "
-                                       "day down."),
+                                       "Tuesday night you pass the last lab of the semester, and "
+                                       "Professor Vicky nods at your slide. Two days down."),
                 at(10).backdrop(3).say("story",
                                        "Wednesday afternoon. You're halfway through finals week."),
-                at(14).backdrop(20).say("story",
-                                        "Thursday night you meet Sophia for a drink at the Cafe. "
-                                        "Your last exam is tomorrow morning."),
+                at(14).backdrop(20).say(
+                    "story",
+                    "Thursday night you meet Sophia at the Cafe, where Cory draws a tired face in "
+                    "your foam. Your last exam is tomorrow morning."),
                 at(20).backdrop(4).say("story",
-                                       "That night in bed you write about the week on VoriRovo, "
-                                       "then drift off to sleep."),
+                                       "In bed you start a VoriRovo post about surviving finals "
+                                       "week and fall asleep halfway through a sentence."),
             },
     };
     return chapter;

@@ -11,29 +11,28 @@ const Chapter& chapter_17() {
         .music = "bgm_possible",
         .tap =
             {
-                at(0).backdrop(8).say("story",
-                                      "You wake up late on Saturday. No exams, no deadlines, no "
-                                      "alarm."),
+                at(0).backdrop(8).say(
+                    "story", "You wake up late on Saturday. No exams, no deadlines, no alarm."),
                 at(1).say("story",
                           "The stress of the whole semester seems to melt away as you stretch "
                           "under the covers."),
                 at(2).say("story", "You grab your phone and think about what to post on VoriRovo."),
-                at(3).choice("story", "What do you write about this morning?",
+                at(3).choice("story", "Which way does this lazy morning's post go?",
                              {"Holidays", "School's Out"}),
 
                 at(5).backdrop(7).say("Sophia", "Morning, sleepyhead! I made coffee. Want some?"),
-                at(6).say("player", "You are a lifesaver. Yes, please."),
+                at(6).say("player", "Coffee I didn't have to make? Yes. Please. Forever."),
                 at(7)
                     .say_if(at_most(&Store::sophia_love, 0), "Sophia",
-                            "I'll go get ready. Anna and Lily are saving us seats at the "
-                            "stadium for the game.")
+                            "I'll go get ready. Anna and Lily are saving us seats at the stadium "
+                            "for the game.")
                     .say_if(above(&Store::sophia_love, 0), "Sophia",
                             "I'm hopping in a nice hot shower before the game. There's room for "
                             "two, you know. Just saying."),
 
                 at(8).backdrop(13).say("story",
-                                       "The stadium is packed. Anna waves you both up to her "
-                                       "seats high in the bleachers."),
+                                       "The stadium is packed. Anna waves you both up to her seats "
+                                       "high in the bleachers."),
                 at(9).say("Anna", "Up here! Hurry, it's about to start."),
                 at(10).say("story",
                            "The wind bites through your coat. You huddle together on the cold "
@@ -49,46 +48,52 @@ const Chapter& chapter_17() {
                            "The football team runs onto the field and the crowd goes wild."),
                 at(17).say("Anna", "Go, Adam! Number twelve! Woo!"),
                 at(18).say("player",
-                           "So what's the deal with you and Adam? Sometimes you two seem so "
-                           "close, and sometimes you can't stand each other."),
+                           "So what's the deal with you and Adam? Sometimes you two seem so close, "
+                           "and sometimes you can't stand each other."),
                 at(19).say("Sophia", "Yeah, we've been wondering."),
                 at(20).say("Anna",
                            "I'll tell you. But you have to promise never, ever to tell Lily."),
                 at(21).say("Sophia", "We promise."),
                 at(22).say("player", "Promise."),
                 at(23).say("Anna",
-                           "In high school Adam's parents had a party at their lake house. "
+                           "Senior year, Adam's parents threw a party at their lake house. "
                            "Everyone was there."),
                 at(24).say("Anna", "Lily had way too much to drink. She could barely stand."),
                 at(25).say("Anna", "And Adam... he and Lily hooked up that night."),
                 at(26).say("Anna",
-                           "The next morning Lily didn't remember anything. She still doesn't."),
-                at(27).say("Sophia", "Wait, she never found out?"),
+                           "The next morning Lily said she didn't remember a thing. She's said the "
+                           "same ever since."),
+                at(27).say("Sophia", "And nobody ever told her what happened?"),
                 at(28).say("Anna",
-                           "Nobody ever told her. Adam regrets it every single day, I know he "
-                           "does."),
-                at(29).say("player", "Wow. That's a lot."),
+                           "Not me. She doesn't know that I know. And Adam regrets it every single "
+                           "day, I know he does."),
+                at(29).say("player",
+                           "Anna, she could barely stand. That's not a hookup. She couldn't have "
+                           "said yes to anything."),
                 at(30).say("Anna",
-                           "After that I needed a break from him. I still care about him, I "
-                           "just... can't forget it."),
-                at(31).say("Sophia", "Anna, thank you for trusting us with this."),
-                at(32).say("Anna", "Just remember: not a word. Ever."),
+                           "I know. Don't you think I know? That's why I needed a break from him. "
+                           "I still care about him, and I can't forget it."),
+                at(31).say("Sophia",
+                           "Thank you for telling us. If Lily ever wants to talk, she'll have "
+                           "people who believe her."),
+                at(32).say("Anna", "Just remember: not a word. Ever. It's hers to tell, not ours."),
                 at(33).say("Anna",
-                           "Okay, enough drama. Let's watch Adam catch something for once."),
-                at(34).say("player", "Our lips are sealed."),
+                           "Can we... watch the game now? I need to think about something else for "
+                           "a while."),
+                at(34).say("player", "We'll keep it. For Lily's sake, not his."),
 
                 at(35).say("story",
-                           "A touchdown! The whole stadium jumps to its feet and you cheer along."),
-                at(36).say("Anna",
-                           "Lily still doesn't know, you guys. Please let it stay that way."),
+                           "A touchdown! The whole stadium jumps to its feet, and you cheer along "
+                           "a beat late."),
+                at(36).say("Anna", "About Lily. If she ever finds out, it can't be from us. Okay?"),
                 at(37).say("story",
                            "One minute left on the clock. The home team is down by six points."),
                 at(38).say("story",
                            "The quarterback throws a long, desperate pass, high over the field."),
                 at(39).say("Sophia", "Come on, come on, come on!"),
-                at(40).say("story",
-                           "Adam leaps, catches it in the end zone, and the stadium explodes. "
-                           "They win!"),
+                at(40).say(
+                    "story",
+                    "Adam leaps, catches it in the end zone, and the stadium explodes. They win!"),
 
                 at(41)
                     .music("bgm_party")
@@ -97,38 +102,37 @@ const Chapter& chapter_17() {
                          "That evening you and Sophia head down to the floor's end-of-semester "
                          "Christmas party."),
                 at(42).say("Alyssa",
-                           "Welcome, welcome! Grab a cookie. I'm going to miss all of you over "
-                           "the break."),
+                           "Welcome, welcome! Grab a cookie. I'm going to miss all of you over the "
+                           "break."),
                 at(43).say("Chris",
-                           "Hey. I'm heading home tomorrow. Merry Christmas, and don't forget to "
-                           "text."),
+                           "I'm heading home tomorrow. Merry Christmas, and text me over the "
+                           "break. Memes count."),
                 at(44).say("Peter",
                            "Enjoy the break. I plan to read six books and sleep for a week."),
-                at(45).say("Jacob",
-                           "Thanks for everything this semester, {name}. Seriously. See you in "
-                           "January."),
+                at(45).say(
+                    "Jacob",
+                    "Thanks for everything this semester, {name}. Seriously. See you in January."),
                 at(46).say("Isaac", "Happy holidays! I'll send you some new beats over the break."),
                 at(47).say("Chandra",
                            "Have the best Christmas! I'm spending mine on a mountain somewhere."),
                 at(48).say("Cory",
-                           "Merry Christmas! William and I are getting hot chocolate before we "
-                           "both fly home."),
+                           "Merry Christmas! William and I are getting hot chocolate at the Cafe "
+                           "before we both fly home. Staff discount!"),
                 at(49).say("Sophia",
-                           "I'm going to bed early. It's a long drive home tomorrow. Don't stay "
-                           "up too late!"),
+                           "I'm going to bed early. It's a long drive home tomorrow. Don't stay up "
+                           "too late."),
                 at(50).say("player", "I hope we make it home in time for Christmas Eve dinner."),
-                at(51).say("Alyssa",
-                           "Be careful, you two. They're saying a big blizzard is coming in "
-                           "tonight."),
+                at(51).say(
+                    "Alyssa",
+                    "Be careful, you two. They're saying a big blizzard is coming in tonight."),
                 at(52).end_chapter(),
                 at(53).open("myroom_chapter_18"),
             },
         .timer =
             {
-                at(4).gain_followers().say(
-                    "story",
-                    "You send the post, then finally get out of bed, more rested than you've "
-                    "felt in weeks."),
+                at(4).gain_followers().say("story",
+                                           "You send the post, then finally get out of bed, more "
+                                           "rested than you've felt in weeks."),
             },
     };
     return chapter;

@@ -15,8 +15,9 @@ const Chapter& chapter_19() {
                                       "A few weeks later you wake up in your childhood bedroom. "
                                       "Sunlight creeps across the old posters on the wall."),
                 at(1).say("story",
-                          "Winter break went by far too fast. Somehow it's already time to go "
-                          "back to Vellmora."),
+                          "Winter break went by far too fast: Christmas at home, then New Year's "
+                          "at a ski resort, where you and Sophia helped find a little boy lost on "
+                          "the slopes. Now it's back to Vellmora."),
                 at(2).say("story",
                           "Still, you're glad to be heading back with Sophia. You hug your family "
                           "goodbye at the door."),
@@ -31,19 +32,20 @@ const Chapter& chapter_19() {
                 at(6).say("Sophia", "Deal. No semi-trucks, no blizzards, and plenty of snacks."),
 
                 at(7).backdrop(6).say("story",
-                                      "Hours of quiet, uneventful driving later, you pull into "
-                                      "the dorm parking garage just as the sun goes down."),
+                                      "Hours of quiet, uneventful driving later, you pull into the "
+                                      "dorm parking garage just as the sun goes down."),
                 at(8).say("Sophia", "We made it! And in one piece. I'm calling that a win."),
 
                 at(9).backdrop(12).say("story",
                                        "You haul your bags up to your floor. A shy girl you've "
                                        "never seen before is fumbling with a key by the stairs."),
-                at(10).say("player", "Hi there! I'm {name}. I don't think we've met. Are you new?"),
+                at(10).say("player",
+                           "I don't think we've met. I'm {name}, from down the hall. Did you just "
+                           "move in?"),
                 at(11).say("Beth",
                            "Hi... I'm Beth. The pipes froze on the floor below us, so they moved "
                            "me up here."),
-                at(12).say("Beth",
-                           "I hope that's okay. I'm quiet, I promise. I mostly just study."),
+                at(12).say("Beth", "I hope that's okay. I'm quiet, I promise. I mostly study."),
                 at(13).say("player",
                            "Welcome to the floor, Beth. Knock if you ever need anything."),
                 at(14).say("story",
@@ -52,35 +54,34 @@ const Chapter& chapter_19() {
                 at(15).say("Sophia",
                            "It's so good to see everyone! It finally feels like home again."),
                 at(16).say("story",
-                           "Adam strolls over with a short, stocky guy who stares at Sophia "
-                           "without blinking."),
+                           "Adam strolls over with a tall, pale, thin guy. He wears a small fixed "
+                           "smile and stares at Sophia without blinking."),
                 at(17).say("Adam",
-                           "Hey, you two! This is Sid, he just moved in too. Sid, meet Sophia "
+                           "There you two are! This is Sid, he just moved in too. Sid, meet Sophia "
                            "and {name}."),
                 at(18).say("Sophia", "Oh. Um, hi, Sid. Nice to meet you."),
                 at(19).say("Sid", "Your eyes. They are very pretty. Like the sky. I noticed."),
-                at(20).say("story",
-                           "Sophia forces a smile and takes a small step behind you. Sid keeps "
-                           "staring."),
+                at(20).say(
+                    "story",
+                    "Sophia forces a smile and takes a small step behind you. Sid keeps staring."),
                 at(21).say("Anna",
                            "Don't mind him, he's my cousin. Sid's a little weird, but he's "
                            "harmless. Mostly."),
                 at(22).say("player", "Nice to meet you, Sid. Welcome to the madhouse."),
                 at(23).say("Sid", "Thank you. I like it here. I like the people here."),
                 at(24).say("Sophia",
-                           "Okay! Well, these bags won't unpack themselves. Bye, everyone!"),
+                           "Right! Well. These bags are heavy, so I'm going. Bye, everyone!"),
                 at(25).say("story",
                            "Sophia hurries off down the hall before anyone can say another word."),
                 at(26).say("Anna",
-                           "Hey, there's a frat party tonight to kick off the semester. Everyone's "
+                           "There's a frat party tonight to kick off the semester. Everyone's "
                            "going. You coming?"),
                 at(27).choice("story", "Anna is waiting for an answer. Are you going to the party?",
                               {"Going", "Not Going"}),
 
                 // The press has already moved on to this frame, so it shows at once.
-                at(28).backdrop(7).say("Sophia",
-                                       "Home sweet suite! I missed this couch so much. Don't "
-                                       "tell my mom."),
+                at(28).backdrop(7).say(
+                    "Sophia", "Home sweet suite! I missed this couch so much. Don't tell my mom."),
                 at(29).say("player",
                            "So, lots of new people on the floor. Beth seems sweet, at least."),
                 at(30).say("Sophia",
@@ -90,10 +91,10 @@ const Chapter& chapter_19() {
                                {"Anyway, forget him. We should start getting ready for the party!",
                                 "Wait, you're skipping a party? Are you feeling okay? Since when "
                                 "do you say no to a party?"}),
-                at(32).by_code("player",
-                               {"Give me a minute. I'll dig something to wear out of these bags.",
-                                "Blame the drive, all that snow wore me out. Fine, you win. "
-                                "I'll go."}),
+                at(32).by_code(
+                    "player",
+                    {"Give me a minute. I'll dig something to wear out of these bags.",
+                     "Blame the drive, all that snow wore me out. Fine, you win. I'll go."}),
                 at(33).say("story",
                            "You unpack, grab a quick dinner together and start getting ready for "
                            "the night."),
@@ -108,92 +109,94 @@ const Chapter& chapter_19() {
                     .backdrop(15)
                     .music("bgm_party", false)
                     .say("story",
-                         "The frat house is packed wall to wall. The music is so loud you can "
-                         "feel it in your chest."),
+                         "The frat house is packed wall to wall. The music is so loud you can feel "
+                         "it in your chest."),
                 at(38).say("player",
                            "I can barely move in here! Where did all these people come from?"),
                 at(39).say("Sophia",
                            "I want to find Anna and Lily. They have to be here somewhere!"),
-                at(40).say("story",
-                           "Across the room you spot Chris leaning against a wall, holding a "
-                           "drink."),
+                at(40).say(
+                    "story",
+                    "Across the room you spot Chris leaning against a wall, holding a drink."),
                 at(41).choice("story",
-                              "Sophia is heading off to look for the girls. Do you go with her, "
-                              "or talk to Chris?",
+                              "Sophia is heading off to look for the girls. Do you go with her, or "
+                              "talk to Chris?",
                               {"Sophia", "Chris"}),
 
                 // The party follows the companion chosen at frame 41.
-                if_code(0,
-                        {
-                            at(43).say("player",
-                                       "Look, a keg! Want a drink? I think we've earned one."),
-                            at(44).say("Sophia",
-                                       "Yes, please. A big one. The drive is still in my bones."),
-                            at(45).say("player",
-                                       "I'm really glad we came. Even if we don't know half "
-                                       "these people."),
-                            at(46).say("story",
-                                       "You stand together with your drinks among a sea of "
-                                       "strangers, glad to have each other."),
-                            at(47).choice("story",
-                                          "Sophia looks a little nervous in the crowd. She "
-                                          "stays close to you.",
-                                          {"Cheers!", "Flirt"}),
-                        }),
-                if_code(1,
-                        {
-                            at(43).say("player", "Chris! Hey, stranger. Happy new semester!"),
-                            at(44).say("Chris",
-                                       "Hey! I didn't think you'd make it. You look good, "
-                                       "by the way."),
-                            at(45).say("player",
-                                       "Thanks! So how's your night going? Is this even your "
-                                       "kind of party?"),
-                            at(46).say("story",
-                                       "You and Chris catch up on the break, shouting over the "
-                                       "music and laughing."),
-                            at(47).choice("story",
-                                          "Chris slips away and comes back with a drink for you.",
-                                          {"Cheers!", "Flirt"}),
-                        }),
+                if_code(
+                    0,
+                    {
+                        at(43).say("player",
+                                   "Look, a keg! Want a drink? I think we've earned one."),
+                        at(44).say("Sophia",
+                                   "Yes, please. A big one. The drive is still in my bones."),
+                        at(45).say("player",
+                                   "I'm glad we came. Even if I don't know half these people."),
+                        at(46).say("story",
+                                   "You stand together with your drinks among a sea of strangers, "
+                                   "glad to have each other."),
+                        at(47).choice(
+                            "story",
+                            "Sophia looks a little nervous in the crowd. She stays close to you.",
+                            {"Cheers!", "Flirt"}),
+                    }),
+                if_code(
+                    1,
+                    {
+                        at(43).say("player", "Chris! Happy new semester, stranger."),
+                        at(44).say("Chris",
+                                   "Look who showed up. I didn't think you'd make it. You look "
+                                   "good, by the way."),
+                        at(45).say(
+                            "player",
+                            "Thanks! So how's your night going? Is this even your kind of party?"),
+                        at(46).say("story",
+                                   "You and Chris catch up on the break, shouting over the music "
+                                   "and laughing."),
+                        at(47).choice("story",
+                                      "Chris slips away and comes back with a drink for you.",
+                                      {"Cheers!", "Flirt"}),
+                    }),
 
                 at(49).say("story",
                            "Later everyone ends up in the main room. Anna and Lily are dancing "
                            "with Adam and his friends from the football team."),
                 at(50).say("Anna", "There you are! Where have you been hiding all night?"),
-                at(51).say("Sophia", "Hey, girls! Happy new semester!"),
-                at(52).say("Lily", "Yay, you came! This party is amazing, isn't it?"),
+                at(51).say("Sophia", "Hiding? We've been everywhere! This place is a maze."),
+                at(52).say("Lily",
+                           "Yay, you came! Best party ever, right? I say that every time, but this "
+                           "time it's true."),
                 at(53).say("Sid", "Hello again, Sophia. Your eyes still look like the sky."),
                 at(54).say("Lily", "Oookay, Sid. Go get yourself a drink or something."),
-                at(55).say("Adam",
-                           "Shots for everyone! We're going to the championship, baby! To the "
-                           "team!"),
+                at(55).say(
+                    "Adam",
+                    "Shots for everyone! We're going to the championship, baby! To the team!"),
                 at(56).say("story",
-                           "The shots keep coming. After that, the rest of the night is a happy "
-                           "blur."),
+                           "The shots keep coming. Somewhere after the third one, your memory "
+                           "stops taking notes."),
                 at(57).end_chapter(),
                 at(58).open("myroom_chapter_20"),
             },
         .timer =
             {
-                at(35).say("player", "Okay, done. Be honest with me, how do I look?"),
-                at(42).by_code("player",
-                               {"You follow Sophia through the crowd and into a kitchen area.",
-                                "You leave Sophia for a moment and push your way over to "
-                                "Chris."}),
+                at(35).say("player", "Done. Three outfits on the bed, and this one won. Verdict?"),
+                at(42).by_code(
+                    "player",
+                    {"Wait up, Sophia! There's a kitchen back there, and kitchens have snacks.",
+                     "Go find the girls, I'll catch up. I'm saying hi to Chris first."}),
                 at(48)
                     .say_if(code_is(0), "player",
-                            "You clink cups with Sophia, then wander through the party "
-                            "together, arm in arm.")
+                            "Cheers, Sophia! Now come on, arm in arm. Let's see who else survived "
+                            "the break.")
                     .say_if(code_is(1), "player",
-                            "You clink cups with Chris, then wander through the party together, "
-                            "talking the whole way.")
+                            "Cheers, Chris. Walk with me, I want the whole story of your break.")
                     .say_if(code_is(3), "player",
-                            "You take Sophia's hand. She looks at you, surprised, and then you "
-                            "both smile.")
+                            "Cheers. Here, take my hand so this crowd can't steal you. That's my "
+                            "excuse, anyway.")
                     .say_if(code_is(4), "player",
-                            "You take Chris's hand. He looks at you, surprised, and then you "
-                            "both smile."),
+                            "Cheers. Give me your hand, so I don't lose you in here. Or so I get "
+                            "to hold it. Your pick."),
             },
     };
     return chapter;

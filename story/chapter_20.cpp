@@ -17,16 +17,16 @@ const Chapter& chapter_20() {
                                        "You are Peter. It's the first Monday of the spring "
                                        "semester, and you can't wait for your first class."),
                 at(1).say("story",
-                          "You stroll down the dorm hallway with your books stacked high, "
-                          "humming to yourself."),
+                          "You stroll down the dorm hallway with your books stacked high, humming "
+                          "to yourself."),
                 at(2).say("Adam", "Whoa! Watch where you're going, four-eyes!"),
                 at(3).say("player_peter",
                           "You ran into me, Adam. Walking in a straight line too hard for you?"),
                 at(4).say("Adam",
                           "Careful, nerd. Pick up your little books before someone steps on them."),
-                at(5).say("Anna",
-                          "Maybe get thicker glasses, Peter. Then you might see where you're "
-                          "going."),
+                at(5).say(
+                    "Anna",
+                    "Maybe get thicker glasses, Peter. Then you might see where you're going."),
                 at(6).say("story",
                           "You gather your books, seething. They must still be angry about your "
                           "counter-prank at Halloween."),
@@ -36,15 +36,15 @@ const Chapter& chapter_20() {
                                        "student is already there."),
                 at(8).say("Isaac", "Hey, Peter. Looks like we're in the same class this semester."),
                 at(9).say("player_peter", "Isaac. I didn't know you cared about science."),
-                at(10).say("Isaac",
-                           "I don't. I need the science credits, and I heard this class is an "
-                           "easy A."),
+                at(10).say(
+                    "Isaac",
+                    "I don't. I need the science credits, and I heard this class is an easy A."),
                 at(11).say("story",
                            "You mutter something about tourists in your field under your breath. "
                            "Isaac doesn't hear."),
-                at(12).say("story",
-                           "Then the door opens, and the most beautiful girl you've ever seen "
-                           "walks in."),
+                at(12).say(
+                    "story",
+                    "Then the door opens, and the most beautiful girl you've ever seen walks in."),
                 at(13).say("Beth", "Excuse me... is this seat next to you free?"),
                 at(14).say("player_peter", "I... yes. It's, um, free. The seat. Please. Sit."),
                 at(15).say("story", "She smiles and sits down. Your heart is pounding."),
@@ -59,11 +59,11 @@ const Chapter& chapter_20() {
                 at(21).say("Beth",
                            "Bees? I love bees! Did you know they can recognize human faces?"),
                 at(22).say("story",
-                           "You can't believe it. You ramble on about hives and pollen and "
-                           "waggle dances, and she actually listens."),
+                           "You can't believe it. You ramble on about hives and pollen and waggle "
+                           "dances, and she actually listens."),
                 at(23).say("player_peter",
-                           "...and that's why a colony can survive the winter. Sorry. I talk a "
-                           "lot about bees."),
+                           "...and that's why a colony can survive the winter. Sorry. I talk a lot "
+                           "about bees."),
                 at(24).say("story", "Beth laughs, but not at you. She looks delighted."),
                 at(25).say("Beth", "You're strange, Peter. In a good way."),
                 at(26).say("story",
@@ -89,15 +89,16 @@ const Chapter& chapter_20() {
                 at(34).say("Sophia",
                            "Sid? Ew! Ew, ew, ew. Get them away from me. I barely even know him!"),
                 at(35).say("player",
-                           "Congratulations, you have your very own stalker. That's a big "
-                           "college milestone."),
+                           "Congratulations, you have your very own stalker. That's a big college "
+                           "milestone."),
                 at(36).say("Sophia", "That's not funny! This is seriously creepy."),
                 at(37).say("player",
                            "Sorry, sorry. I have to run, I'm so late. We'll deal with Sid later!"),
 
-                at(38).backdrop(12).say("story",
-                                        "In the hallway you see Adam bump into Peter on purpose "
-                                        "and start making fun of him."),
+                at(38).backdrop(12).say(
+                    "story",
+                    "In the hallway outside the lecture hall you catch a second run-in: Adam bumps "
+                    "into Peter on purpose and starts making fun of him."),
                 at(39).say("story",
                            "This time Peter doesn't back down. He stands up to Adam all by "
                            "himself, and Adam walks off."),
@@ -107,8 +108,8 @@ const Chapter& chapter_20() {
                                         "hoping the professor doesn't notice."),
                 at(41).say("story", "Down at the front, Isaac and Peter are sitting together."),
                 at(42).say("story",
-                           "Beth takes the seat beside Peter, and she seems to be flirting with "
-                           "him. Peter? Really? You doubt it."),
+                           "Beth slips back in with two coffees, drops into the seat beside Peter, "
+                           "and seems to be flirting with him. Peter? Really? You doubt it."),
                 at(43).end_chapter(),
                 at(44).open("myroom_chapter_21"),
             },

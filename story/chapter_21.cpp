@@ -15,37 +15,38 @@ const Chapter& chapter_21() {
                                       "Saturday morning. The first week of the semester was busy, "
                                       "and you're ready to do absolutely nothing."),
                 at(1).say("story",
-                          "The whole campus is buzzing about the championship bowl tonight. "
-                          "Adam could be a hero in front of thousands, or fall flat."),
-                at(2).say("story",
-                          "You grab your phone and decide to write a VoriRovo post about your "
-                          "week."),
+                          "The whole campus is buzzing about the championship bowl tonight. Adam "
+                          "could be a hero in front of thousands, or fall flat."),
+                at(2).say(
+                    "story",
+                    "You grab your phone and decide to write a VoriRovo post about your week."),
                 at(3).choice("story", "What do you post about?", {"School", "Football", "Gossip"}),
 
                 at(5).backdrop(7).say("story",
                                       "Sophia is at the library studying for a quiz, so you have "
                                       "the whole suite to yourself."),
-                at(6).backdrop(12).say("story",
-                                       "After an hour of television you wander down the hall to "
-                                       "check the mail. Alyssa is wrestling a huge chair through "
-                                       "her door."),
+                at(6).backdrop(12).say(
+                    "story",
+                    "After an hour of television you wander down the hall to check the mail. "
+                    "Alyssa is wrestling a huge chair through her door."),
                 at(7).say("player", "Whoa, that thing is bigger than you! Need a hand?"),
                 at(8).say("Alyssa", "Yes, please! I thought it would fit. It did not fit."),
-                at(9).say("player", "Okay, you lift that end. One, two, three... push!"),
+                at(9).say("player",
+                          "You take that end, I've got this one. One, two, three... push!"),
                 at(10).say("story",
                            "With a lot of grunting and a little swearing, the chair finally pops "
                            "through the door."),
-                at(11).say("Alyssa",
-                           "Thank you so much. Sit down, try it out. How's your semester going so "
-                           "far?"),
+                at(11).say(
+                    "Alyssa",
+                    "Thank you so much. Sit down, try it out. How's your semester going so far?"),
                 at(12).say("player", "Good, I think. Busy already. How about yours?"),
                 at(13).say("Alyssa",
                            "Honestly? Not great. My parents told me over the break that they're "
                            "getting a divorce."),
-                at(14).say("player", "Oh, Alyssa. I'm so sorry. That must be really hard."),
-                at(15).say("story",
-                           "Alyssa sinks into the chair and keeps talking. The words just pour "
-                           "out of her."),
+                at(14).say("player", "Oh, Alyssa. I'm so sorry. That must be so hard."),
+                at(15).say(
+                    "story",
+                    "Alyssa sinks into the chair and keeps talking. The words pour out of her."),
                 at(16).say("player", "It's okay. I'm listening. Take all the time you need."),
                 at(17).say("story",
                            "She tells you about the fights, the holidays in two houses, and "
@@ -54,17 +55,17 @@ const Chapter& chapter_21() {
                               "Alyssa looks lonely and vulnerable right now. What do you do?",
                               {"Comfort", "Flirt"}),
 
-                if_code(0,
-                        {
-                            at(20).say("Alyssa",
-                                       "Thank you. I'm really lucky to have a friend like you "
-                                       "on this floor."),
-                            at(21).say("player",
-                                       "Anytime you want to talk, my door is open. I mean it."),
-                            at(22).say("story",
-                                       "You give Alyssa a long hug. When you let go, she's "
-                                       "smiling again."),
-                        }),
+                if_code(
+                    0,
+                    {
+                        at(20).say("Alyssa",
+                                   "Thank you. I'm lucky to have a friend like you on this floor."),
+                        at(21).say("player",
+                                   "Anytime you want to talk, my door is open. I mean it."),
+                        at(22).say(
+                            "story",
+                            "You give Alyssa a long hug. When you let go, she's smiling again."),
+                    }),
                 if_code(
                     1,
                     {
@@ -74,11 +75,11 @@ const Chapter& chapter_21() {
                     }),
 
                 at(23).say("story",
-                           "Further down the hall Chris's door is open. He's stretched out on "
-                           "his bed with a book."),
-                at(24).say("player",
-                           "Reading? On a Saturday? Who are you, and what have you done with "
-                           "Chris?"),
+                           "Further down the hall Chris's door is open. He's stretched out on his "
+                           "bed with a book."),
+                at(24).say(
+                    "player",
+                    "Reading? On a Saturday? Who are you, and what have you done with Chris?"),
                 at(25).say("story", "Chris smiles up at you from his book."),
 
                 // The chat at Chris's door follows how close the two are.
@@ -86,13 +87,13 @@ const Chapter& chapter_21() {
                     at_most(&Store::chris_love, 0),
                     {
                         at(26).say("Chris",
-                                   "Hey. Everyone's going to the game tonight, but I'm staying "
-                                   "in with this. It's really good."),
-                        at(27).say("player",
-                                   "I might check the game out later. Someone has to cheer for "
-                                   "Adam."),
+                                   "Everyone's going to the game tonight, but I'm staying in with "
+                                   "this. Spaceships, betrayal, three hundred pages to go."),
+                        at(27).say(
+                            "player",
+                            "I might check the game out later. Someone has to cheer for Adam."),
                         at(28).say("Chris",
-                                   "Bring a shovel. I think it's been snowing since August."),
+                                   "Bring a shovel. I think it's been snowing since Thanksgiving."),
                         at(29).say("player", "Ha! I'll bring you one too. Enjoy your book, Chris."),
                     }),
                 group(above(&Store::chris_love, 0),
@@ -105,49 +106,49 @@ const Chapter& chapter_21() {
                                      "Maybe close the door first? I'd rather not give the whole "
                                      "floor a show."),
                           at(29).say("story",
-                                     "You shut the door and lie down next to him. For a while, "
-                                     "the rest of the world can wait."),
+                                     "You shut the door and lie down next to him. For a while, the "
+                                     "rest of the world can wait."),
                       }),
 
-                at(30).backdrop(7).say("story",
-                                       "Later you're back in the suite. Sophia is still at the "
-                                       "library."),
+                at(30).backdrop(7).say(
+                    "story", "Later you're back in the suite. Sophia is still at the library."),
                 at(31).say("story",
                            "You decide to go to the game after all, and bundle up for the walk "
                            "through the snow."),
                 at(32).backdrop(13).say("story",
-                                        "It's a long, cold walk to the stadium. Your toes are "
-                                        "numb by the time you get there."),
+                                        "It's a long, cold walk to the stadium. Your toes are numb "
+                                        "by the time you get there."),
                 at(33).say("story",
-                           "The bleachers are packed with fans in the school colours, stomping "
-                           "and shouting."),
-                at(34).say("Anna", "Hey! Up here! We saved you a seat!"),
-                at(35).say("story",
-                           "You squeeze your way up to Anna and Lily. The home team is already "
-                           "losing."),
-                at(36).say("player", "Hey, guys! It doesn't look good down there, does it?"),
+                           "The bleachers are packed with fans in the school colors, stomping and "
+                           "shouting."),
+                at(34).say("Anna", "Up here! We saved you a seat!"),
+                at(35).say(
+                    "story",
+                    "You squeeze your way up to Anna and Lily. The home team is already losing."),
+                at(36).say("player", "It doesn't look good down there, does it?"),
                 at(37).say("Lily", "It's awful. We can't hold on to the ball at all."),
                 at(38).say("Anna",
                            "That's because the quarterback never throws to Adam! He's wide open "
                            "every single time!"),
 
                 at(39).say("story",
-                           "At halftime the scoreboard shows the home team 11 points down. The "
-                           "crowd groans."),
+                           "At halftime the scoreboard reads 10-21. The home team is 11 points "
+                           "down, and the crowd groans."),
                 at(40).say("Lily", "Look, Sophia's here! Over here, Sophia!"),
                 at(41).say("story", "Sophia climbs up the bleachers, red-cheeked and grumpy."),
-                at(42).say("player", "Hey! I thought you were studying all day?"),
+                at(42).say("player", "You made it! I thought you were studying all day?"),
                 at(43).say("Sophia",
                            "I was supposed to. I went to ask Peter for help, and he spent the "
                            "whole time talking to Beth instead."),
                 at(44).say("player", "Peter and Beth? Good for Peter!"),
                 at(45).say("Sophia",
-                           "Good for Peter, bad for my quiz grade. They were talking about "
-                           "bees. For an hour."),
+                           "Good for Peter, bad for my quiz grade. They were talking about bees. "
+                           "For an hour."),
                 at(46).say("Anna", "Bees? Wow. Those two deserve each other."),
                 at(47).say("Lily", "I think it's sweet! Nerd love is still love."),
                 at(48).say("player", "If Peter can find someone, there's hope for all of us."),
-                at(49).say("Lily", "Speaking of love... Sophia, I heard you got flowers from Sid!"),
+                at(49).say("Lily",
+                           "Love is in the air, huh? Sophia, I heard you got flowers from Sid!"),
                 at(50).say("Sophia",
                            "Please don't remind me. And Anna, sorry. I know he's your cousin."),
                 at(51).say("Anna",
@@ -157,29 +158,33 @@ const Chapter& chapter_21() {
                 at(53).say("Lily",
                            "Oh, I remember! He used to leave love notes in her lunchbox. Every "
                            "single day."),
-                at(54).say("Sophia", "Okay, I'm officially even more creeped out now. Thanks."),
+                at(54).say("Sophia", "Great. I'm officially even more creeped out now. Thanks."),
 
-                at(55).say("story",
-                           "The last quarter starts. On the first play, the home team throws an "
-                           "interception."),
+                at(55).say(
+                    "story",
+                    "A third-quarter touchdown and the extra point make it 17-21. Then, on the "
+                    "first play of the last quarter, the home team throws an interception."),
                 at(56).say("Anna", "No, no, no! What is he doing?!"),
-                at(57).say("story", "The defense holds, and the home team fights back into range."),
-                at(58).say("story", "A field goal! The home team is now only 7 points down."),
+                at(57).say("story",
+                           "The visitors march down the field until the home defense finally holds "
+                           "them at the ten."),
+                at(58).say("story",
+                           "They kick a field goal. 17-24: the home team is 7 points down."),
                 at(59).say("Lily", "Come on, Adam! You can do this!"),
                 at(60).say("story",
-                           "You notice Lily cheering for Adam even louder than Anna. Something "
-                           "is going on between those three."),
+                           "Lily is cheering for Adam even louder than Anna. You think of the lake "
+                           "house, and look away."),
                 at(61).say("Sophia", "Defense! Defense! Hold them!"),
                 at(62).say("story",
                            "The home defense stops them cold, and the ball comes back with two "
                            "minutes left."),
                 at(63).say("story",
-                           "A long drive down the field. In the red zone the quarterback throws "
-                           "to Adam, and the pass sails just over his hands."),
+                           "A long drive down the field. In the red zone the quarterback throws to "
+                           "Adam, and the pass sails just over his hands."),
                 at(64).say("Anna", "He was open! He was so open!"),
                 at(65).say("story",
-                           "With seconds left the home team scores a touchdown. They're 1 point "
-                           "down."),
+                           "With seconds left the home team scores a touchdown. 23-24: they're 1 "
+                           "point down."),
                 at(66).say("player", "They're not kicking for the tie? They're going for two!"),
                 at(67).say("Anna", "No overtime. Win or lose, right here. I can't watch."),
                 at(68).say("story", "The whole stadium rises to its feet. The ball is snapped."),
@@ -187,13 +192,13 @@ const Chapter& chapter_21() {
                            "The quarterback rolls out and looks for Adam in the end zone."),
                 at(70).say("player", "Come on, Adam! Catch it!"),
                 at(71).say("story",
-                           "Adam leaps and catches the ball. Two points. The game is won!"),
+                           "Adam leaps and catches the ball. Two points: 25-24. The game is won!"),
                 at(72).say("story",
                            "In the same moment a defender hits him at full speed and throws him "
                            "hard onto his back."),
                 at(73).say("story",
-                           "The crowd explodes. The home team are the champions! Players rush "
-                           "onto the field."),
+                           "The crowd explodes. The home team are the champions! Players rush onto "
+                           "the field."),
                 at(74).say("Anna", "Adam? Adam, get up..."),
                 at(75).say("story", "But Adam doesn't get up."),
                 at(76).end_chapter(),
@@ -203,11 +208,11 @@ const Chapter& chapter_21() {
             {
                 at(4).gain_followers().say("player",
                                            "Posted! That should do it. Time to get out of bed."),
-                at(19).by_code("player",
-                               {"Life can be really rough sometimes. I'm glad you felt you could "
-                                "talk to me.",
-                                "Hey. You're smart, you're kind, and you're beautiful. Don't "
-                                "forget that."}),
+                at(19).by_code(
+                    "player",
+                    {"Life can be so rough sometimes. I'm glad you felt you could talk to me.",
+                     "Listen to me. You're smart, you're kind, and you're beautiful. Don't forget "
+                     "that."}),
             },
     };
     return chapter;

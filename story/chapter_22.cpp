@@ -13,53 +13,52 @@ const Chapter& chapter_22() {
             {
                 at(0).backdrop(13).say("Anna", "Adam! ADAM!"),
                 at(1).say("story",
-                          "It all happened so fast: the winning catch, and then the hit that "
-                          "slammed Adam into the ground."),
-                at(2).say("story",
-                          "The players crowd around him, but he doesn't move. The stadium goes "
-                          "quiet."),
+                          "It happened in a single second: the winning catch, and then the hit "
+                          "that slammed Adam into the turf."),
+                at(2).say(
+                    "story",
+                    "The players crowd around him, but he doesn't move. The stadium goes quiet."),
                 at(3)
                     .sound("sfx_sirens")
                     .say("story",
-                         "Sirens wail as an ambulance drives onto the field. The medics lift "
-                         "Adam onto a stretcher and take him away."),
-                at(4).say("Lily", "Oh my god. Is he going to be okay?"),
+                         "Sirens wail as an ambulance drives onto the field. The medics lift Adam "
+                         "onto a stretcher and take him away."),
+                at(4).say("Lily", "He's not getting up. Why isn't he getting up?"),
                 at(5).say("story",
-                          "The crowd slowly files out. You stay in the bleachers with Anna, who "
-                          "is shaking."),
+                          "The crowd slowly files out. You stay in the bleachers with Anna, who is "
+                          "shaking."),
                 at(6).say("player",
                           "Anna, my car's at the dorm. I'll drive you to the hospital. Come on."),
                 at(7).say("Anna", "Thank you. Yes. Please, let's go now."),
                 at(8).say("story",
-                          "The four of you hurry back towards the dorms. On the way out you post "
-                          "a quick update about the game on VoriRovo."),
+                          "The four of you hurry back toward the dorms. Your thumb posts the final "
+                          "score to VoriRovo before your head catches up, and you wish it hadn't."),
                 at(9).backdrop(6).gain_followers().say(
                     "story",
                     "In the parking garage you, Anna, Lily and Sophia pile into your car."),
                 at(10).say("Sophia", "I'm sure he's fine. He's the toughest guy on the team."),
-                at(11).say("Anna",
-                           "You didn't see his face, Sophia. He wasn't moving. He wasn't moving "
-                           "at all."),
+                at(11).say(
+                    "Anna",
+                    "You didn't see his face, Sophia. He wasn't moving. He wasn't moving at all."),
 
                 at(12).backdrop(23).say("story",
                                         "The game traffic crawls downtown. It feels like hours "
                                         "before you reach the hospital."),
-                at(13).say("story",
-                           "At reception a nurse sends you up to Adam's room. You all stop at "
-                           "the door."),
+                at(13).say(
+                    "story",
+                    "At reception a nurse sends you up to Adam's room. You all stop at the door."),
                 at(14).say("Anna", "This is it. Room 214."),
                 at(15).say("Sophia", "Whatever's in there, Anna, we're right here with you."),
                 at(16).choice("Sophia", "What do you think? Go in now, or wait a few minutes?",
                               {"Go in", "Wait"}),
-                at(18).by_code("story",
-                               {"You all walk in together. Adam lies unconscious on the bed, "
-                                "hooked up to beeping machines.",
-                                "Anna slips into the room alone. The three of you wait in the "
-                                "hallway in silence."}),
-                at(19).by_code("story",
-                               {"Anna rushes to his side and takes his hand.",
-                                "A few minutes later Anna opens the door again and waves you "
-                                "all inside."}),
+                at(18).by_code("story", {"You all walk in together. Adam lies unconscious on the "
+                                         "bed, hooked up to beeping machines.",
+                                         "Anna slips into the room alone. The three of you wait in "
+                                         "the hallway in silence."}),
+                at(19).by_code(
+                    "story",
+                    {"Anna rushes to his side and takes his hand.",
+                     "A few minutes later Anna opens the door again and waves you all inside."}),
                 at(20).say("Anna", "Come over here, everyone. He's breathing. He's okay."),
                 at(21).say("Lily", "He looks so pale..."),
                 at(22).say("story",
@@ -67,8 +66,8 @@ const Chapter& chapter_22() {
                 at(23).say("story",
                            "Adam has a concussion and two broken ribs. He's on strong painkillers, "
                            "but he should wake up soon."),
-                at(24).say("player", "See, Anna? He's going to be fine. He just needs rest."),
-                at(25).say("Anna", "I know. I was just so scared."),
+                at(24).say("player", "See, Anna? Ribs heal. He needs rest, that's all."),
+                at(25).say("Anna", "I know. When he didn't get up, I thought... I was so scared."),
 
                 at(26).say("Adam", "Mmm... where... where am I?"),
                 at(27).say("Anna", "Adam! You're in the hospital. I'm right here, baby."),
@@ -91,19 +90,19 @@ const Chapter& chapter_22() {
                 at(41).say("story",
                            "You and Sophia step out into the hallway. Through the door you can "
                            "hear raised voices."),
-                at(42).say("story",
-                           "The door flies open, and Anna storms out in tears, Lily right behind "
-                           "her."),
+                at(42).say(
+                    "story",
+                    "The door flies open, and Anna storms out in tears, Lily right behind her."),
                 at(43).say("player", "Anna, wait. Are you okay?"),
                 at(44).say("Anna",
-                           "Lily. The party at Adam's parents' house, senior year. Tell me the "
-                           "truth."),
+                           "Lily. The lake house at Adam's parents', senior year. You always said "
+                           "you remembered nothing. Was that true?"),
                 at(45).say("Lily", "Anna, please. Not here."),
                 at(46).say("story", "Everyone in the hallway is staring now."),
                 at(47).say("Anna", "Tell me!"),
                 at(48).say("Lily",
-                           "Okay! Yes. We slept together. Once. Just once, at that party. I'm so "
-                           "sorry."),
+                           "No! I remembered. I always did. We slept together, once, and I let "
+                           "everyone believe I'd forgotten. I'm so sorry."),
                 at(49).say("Anna", "You were my best friend. My best friend since we were kids."),
                 at(50).say("Lily", "It was a mistake. We were drunk. It never happened again."),
                 at(51).say("story", "Anna stares at Lily as if she has never seen her before."),
@@ -121,10 +120,10 @@ const Chapter& chapter_22() {
             },
         .timer =
             {
-                at(17).by_code("player",
-                               {"Let's go in. If he wakes up, he should see friendly faces.",
-                                "Let's wait out here. Anna should have a few minutes alone with "
-                                "him first."}),
+                at(17).by_code(
+                    "player",
+                    {"Let's go in. If he wakes up, he should see friendly faces.",
+                     "Let's wait out here. Anna should have a few minutes alone with him first."}),
             },
     };
     return chapter;
