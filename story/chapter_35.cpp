@@ -40,17 +40,16 @@ const Chapter& chapter_35() {
                           "there on your tongue."),
                 at(10).choice("story", "Do you tell William that Cory cheated on him?",
                               {"No", "Yes"}),
-                if_code(
-                    0,
-                    {
-                        at(12).say("William",
-                                   "Busy. An internship came up at the last minute, at a big tech "
-                                   "company downtown. So, no beach for me."),
-                        at(13).say("player", "An internship? That beats a sunburn. Was it fun?"),
-                        at(14).say("William",
-                                   "Mostly coffee runs and spreadsheets. But I learned a lot. "
-                                   "Anyway, I'd better get to class."),
-                    }),
+                if_code(0,
+                        {
+                            at(12).say("William",
+                                       "Busy. That last-minute internship turned out to be real "
+                                       "work, at a big tech company downtown."),
+                            at(13).say("player", "Better than a sunburn, I bet. Was it fun?"),
+                            at(14).say("William",
+                                       "Mostly coffee runs and spreadsheets. But I learned a lot. "
+                                       "Anyway, I'd better get to class."),
+                        }),
                 if_code(1,
                         {
                             at(12).say("William", "What? No. That can't be true. Cory wouldn't."),

@@ -71,7 +71,8 @@ const Chapter& chapter_41() {
                     .say("story",
                          "Later that night, the rain has stopped. You walk Sophia back to the dorm "
                          "through the dark."),
-                at(25).say("player", "How are you feeling? Really?"),
+                at(25).say("player",
+                           "Can I ask how you're feeling, or is that the worst question ever?"),
                 at(26).say("Sophia",
                            "Better than I have in months. It's over. He's gone. Thanks to you, and "
                            "to Adam's chair."),
