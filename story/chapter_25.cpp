@@ -51,7 +51,7 @@ const Chapter& chapter_25() {
                     .say("story",
                          "That evening, back in the suite, you and Sophia get dressed for Jacob "
                          "and Isaac's show at the Cafe."),
-                at(14).say("Sophia", "Be honest. New top, new hair. Verdict?"),
+                at(14).say("Sophia", "New top, new hair. Verdict? And don't you dare be polite."),
                 at(15).choice("story", "How do you answer Sophia?", {"Friendly", "Flirty"}),
                 at(17).by_code(
                     "Sophia",
@@ -93,8 +93,7 @@ const Chapter& chapter_25() {
                 at(32).say("Lily",
                            "She's the one who asked me to pick him up from the hospital. She said "
                            "she was too busy."),
-                at(33).say("Adam",
-                           "Thanks again, Lily. I mean it. I don't know what I'd do without you."),
+                at(33).say("Adam", "Thanks again, Lily. You've been my whole recovery team."),
 
                 at(34).backdrop(20).say("story",
                                         "The Cafe is packed tonight. You and Sophia squeeze in at "

@@ -27,8 +27,8 @@ const Chapter& chapter_27() {
         .tap =
             {
                 at(0).backdrop(11).say("Vicky",
-                                       "That's all for tonight's lab. Remember, your projects are "
-                                       "due next week. No extensions!"),
+                                       "That's all for tonight's lab. Projects are due next week. "
+                                       "Please return your frogs to the tray."),
                 at(1).say("story",
                           "You pack up your things after the long anatomy lab. Isaac wanders over "
                           "to your bench."),
@@ -72,7 +72,7 @@ const Chapter& chapter_27() {
                 at(15)
                     .add(&Store::popularity, 25)
                     .add(&Store::followers, 700)
-                    .say("player", "No way. My phone is going crazy! Everyone is sharing it."),
+                    .say("player", "No way. My phone won't stop buzzing. Everyone is sharing it."),
                 at(16).say("story",
                            "You open the app. Hundreds of new people have followed you in the last "
                            "few hours."),
@@ -82,7 +82,7 @@ const Chapter& chapter_27() {
                 at(20).by_code(
                     "player",
                     {"I'm going to the Bubble Club with Isaac and Chandra tonight. Come with us!",
-                     "Thanks for the news! I'm off to the library, though. These notes won't read "
+                     "Thanks for the news. I'm off to the library, though. These notes won't read "
                      "themselves."}),
 
                 at(21).backdrop(4).say("story", "Upstairs, you change out of your lab clothes."),
@@ -101,8 +101,8 @@ const Chapter& chapter_27() {
                             .say("story",
                                  "An hour later the Bubble Club is pounding with music. Isaac and "
                                  "Chandra wave you over, hand in hand."),
-                        at(25).say("Isaac", "You made it! Now the night can officially begin."),
-                        at(26).say("Chandra", "Grab a seat! We saved you one."),
+                        at(25).say("Isaac", "There you are! Now the night can officially begin."),
+                        at(26).say("Chandra", "Grab a seat. We saved you one."),
                         at(27).say("story",
                                    "Lily is at their table too, frowning at her phone and typing "
                                    "yet another message to Adam."),
@@ -119,7 +119,8 @@ const Chapter& chapter_27() {
                                    "On the way to the bar you spot a familiar face coming through "
                                    "the door. It's Chris."),
                         at(32).say("player", "Chris! I didn't know you were coming tonight."),
-                        at(33).say("Chris", "Surprise. You look great, by the way."),
+                        at(33).say("Chris",
+                                   "Surprise. Isaac dared me. You look great, by the way."),
                         at(34).say("player", "So do you. Very club-ready."),
                         at(35).say("Chris", "I try. So... want to dance?"),
                         at(36).say("player",
@@ -142,10 +143,11 @@ const Chapter& chapter_27() {
                                    "On the way to the bar you spot a familiar face coming through "
                                    "the door. It's Sophia."),
                         at(32).say("player", "Sophia! You came after all!"),
-                        at(33).say(
-                            "Sophia",
-                            "I couldn't let you have all the fun. You look great, by the way."),
-                        at(34).say("player", "So do you. That dress is completely unfair."),
+                        at(33).say("Sophia",
+                                   "I couldn't let you have all the fun. And look at you, all "
+                                   "dressed up."),
+                        at(34).say("player",
+                                   "Look who's talking. That dress is completely unfair."),
                         at(35).say("Sophia", "Thank you. So... dance with me?"),
                         at(36).say("player",
                                    "I thought you'd never ask. Let me just tell the others."),
@@ -218,7 +220,7 @@ const Chapter& chapter_27() {
                             at(37).say("Peter", "I have my moments."),
                             at(38).say("player",
                                        "Well, knock them dead, both of you. I need to study."),
-                            at(39).say("Beth", "Think about the audition, okay? Promise!"),
+                            at(39).say("Beth", "Think about the audition. Promise?"),
                             at(40).say("player", "I promise I'll think about it."),
                             at(41).say("story",
                                        "You study for hours, until the words swim on the page and "

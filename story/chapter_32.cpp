@@ -39,7 +39,7 @@ const Chapter& chapter_32() {
                                  "It's hard to concentrate with Jacob humming beside you, but some "
                                  "of it sticks."),
                         at(12).say("player",
-                                   "My brain is full. I'm heading back. Good luck with the song."),
+                                   "My brain is full. I'm heading back. Hope the words come."),
                         at(13).say("Jacob", "Thanks. Good luck on the exam."),
                     }),
                 if_code(
@@ -64,7 +64,7 @@ const Chapter& chapter_32() {
                                  "sticks."),
                         at(12).say("player",
                                    "I think that's all I can take tonight. See you later, Alyssa."),
-                        at(13).say("Alyssa", "Good night! Good luck on the exam."),
+                        at(13).say("Alyssa", "Good night! See you on the other side of Friday."),
                     }),
                 if_code(
                     2,

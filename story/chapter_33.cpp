@@ -53,7 +53,7 @@ const Chapter& chapter_33() {
                 at(13).say("Peter",
                            "I met the creator of Vorlaine! The new game from Vellmora. He signed "
                            "my badge and everything."),
-                at(14).say("player", "Good for you! Um... what's Vorlaine?"),
+                at(14).say("player", "Good for you. Um... what's Vorlaine?"),
                 at(15).say("Peter",
                            "You've never heard of Vorlaine? It's only the most anticipated game of "
                            "the year. I can't believe I'm friends with you."),
@@ -159,7 +159,7 @@ const Chapter& chapter_33() {
                 at(55).say("Isaac", "Not famous. Yet. But people are starting to notice."),
                 at(56).say("player", "So what are you all doing this summer? Going on tour?"),
                 at(57).say("Chandra",
-                           "Maybe! The boys want to play every bar in the state. I just want "
+                           "Maybe. The boys want to play every bar in the state. I just want "
                            "another beach."),
                 at(58).say("player",
                            "I haven't planned that far. I'm still getting used to being back."),

@@ -17,7 +17,7 @@ const Chapter& chapter_34() {
                 at(1).say("Chandra",
                           "Don't even think about calling a cab. We've got a ride to the party. "
                           "You're coming with us."),
-                at(2).say("player", "Lead the way. I'm not ready for this night to end."),
+                at(2).say("player", "Count me in. I'm not ready for this night to end."),
                 at(3)
                     .backdrop(18)
                     .music("bgm_calm_night")
@@ -55,8 +55,8 @@ const Chapter& chapter_34() {
                 at(20).say("Isaac", "Just don't drink anything blue. Trust me on that."),
                 at(21).say("Isaac", "Actually, don't drink anything that glows, either."),
                 at(22).say("Sophia",
-                           "{name}, be honest. Does this outfit look right for a frat party? I "
-                           "dressed for the club."),
+                           "{name}, quick poll. Is this outfit frat-party material? I dressed for "
+                           "the club."),
                 at(23).choice("story", "What do you tell Sophia?", {"Compliment", "Flirt", "Mean"}),
                 at(25).by_code("Sophia",
                                {"Phew, thank you. I was starting to panic back there.",
@@ -83,7 +83,7 @@ const Chapter& chapter_34() {
                 at(32).say("Lily",
                            "Ugh, Anna and Adam are here. Alyssa, let's go up to the roof before "
                            "they see us."),
-                at(33).say("Alyssa", "The roof with the couch? Lead the way."),
+                at(33).say("Alyssa", "The roof with the couch? After you."),
                 at(34).say("story",
                            "Lily and Alyssa slip away up the stairs just as Anna spots the rest of "
                            "your group."),

@@ -72,8 +72,9 @@ const Chapter& chapter_38() {
                                    "It's a hobby. Mostly late nights and a lot of coffee."),
                         at(28).say("player", "What's it called?"),
                         at(29).say("Chris", "It doesn't have a name yet. I'm open to suggestions."),
-                        at(30).say("player",
-                                   "This is impressive, Chris. I mean it. You should be proud."),
+                        at(30).say(
+                            "player",
+                            "This is impressive, Chris. Properly impressive. You should be proud."),
                         at(31).say("Chris", "Thanks. Don't let me keep you from your laundry."),
                         at(32).say("story",
                                    "You spend a while testing the app with him before heading down "

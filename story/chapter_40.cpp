@@ -62,9 +62,9 @@ const Chapter& chapter_40() {
                     "story",
                     "Across the room, Peter is pointing at a textbook while Adam nods seriously."),
                 at(25).say("player", "Good for him. I hope he passes."),
-                at(26).say("Beth", "Me too. Well, I'll let you study. Good luck on your finals!"),
+                at(26).say("Beth", "Me too. Well, I'll let you study. Don't let the notes win!"),
                 at(27).say("player", "Thanks, Beth. You too."),
-                at(28).say("Beth", "Don't stay up too late!"),
+                at(28).say("Beth", "And don't stay up too late."),
                 at(29).say("story",
                            "Beth heads back to Peter's table. You look down at your notes. Now, "
                            "where was I?"),

@@ -58,8 +58,7 @@ const Chapter& chapter_41() {
                            "The knife skids across the floor. Sophia stumbles into your arms."),
                 at(19).say("Adam", "Nobody messes with my friends. Nobody."),
                 at(20).say("Peter",
-                           "Adam, that was incredible! Best tackle I've ever seen. And it wasn't "
-                           "even football."),
+                           "Adam! Best tackle I've ever seen. And it wasn't even football."),
                 at(21).say("player", "Sophia, are you hurt? Talk to me."),
                 at(22).say("Adam", "Stay down, creep. The cops are almost here."),
                 at(23).say("story",

@@ -68,7 +68,7 @@ const Chapter& chapter_42() {
                            "Look at this! Jacob and Isaac's band is premiering their new music "
                            "video on TV. On actual TV!"),
                 at(26).say("player", "No way! They've come so far since that van."),
-                at(27).say("Sophia", "I know! Remember when they played the Cafe stage?"),
+                at(27).say("Sophia", "I know. Remember when they played the Cafe stage?"),
                 at(28).say("story",
                            "Their band signed a record deal last year, and their first album comes "
                            "out this summer. They tour every break."),

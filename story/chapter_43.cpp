@@ -25,7 +25,7 @@ const Chapter& chapter_43() {
                           "gasping at every twist."),
                 at(6).say("story",
                           "When the credits roll, the whole theater bursts into applause."),
-                at(7).say("player", "That was incredible. Worth every minute of the wait."),
+                at(7).say("player", "Two years of waiting, and it was worth every minute."),
                 at(8).say("player",
                           "I'm glad we got to see one last movie together before we graduate."),
                 at(9).say("Chris", "Me too. So what are we doing tonight? It's our last night."),
@@ -63,9 +63,9 @@ const Chapter& chapter_43() {
                 at(21).say("story",
                            "Anna arrives with Adam, and Lily follows right behind them, one hand "
                            "resting on her round belly."),
-                at(22).say("Sophia", "Lily! Look at you! How are you feeling?"),
-                at(23).say("player", "Congratulations, Lily. A boy! That's so exciting."),
-                at(24).say("Lily", "Thank you! I'm huge and tired all the time, but I'm so happy."),
+                at(22).say("Sophia", "Lily! Look at you. How are you feeling?"),
+                at(23).say("player", "Congratulations, Lily. A boy! We're all going to spoil him."),
+                at(24).say("Lily", "Thank you. I'm huge and tired all the time, but I'm so happy."),
                 at(25).say("Adam", "That's my boy in there. Future quarterback."),
                 at(26).say("story",
                            "Anna's smile goes tight. She takes Adam by the arm and steers him away "
