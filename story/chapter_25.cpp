@@ -145,7 +145,7 @@ const Chapter& chapter_25() {
                 at(53).say("Isaac",
                            "Thanks, thanks! You've been a great crowd. We'll be back soon."),
                 at(54).say("player",
-                           "I had no idea Jacob could do that. Where has he been hiding it?"),
+                           "Where has Jacob been hiding that? He doesn't even hum in the hallway."),
                 at(55).say(
                     "Sophia",
                     "Right? I've got goosebumps... Oh no. Don't look now, but Sid just walked in."),
@@ -157,7 +157,7 @@ const Chapter& chapter_25() {
                     "Alyssa",
                     "What? Sophia, why didn't you tell me? I'm your RA. I could have helped."),
                 at(59).say("Sophia", "It's not a big deal. He's a little intense, that's all."),
-                at(60).say("Isaac", "So? Be honest. What did you think?"),
+                at(60).say("Isaac", "So? Give it to me straight. What did you think?"),
                 at(61).say("Chris", "That was awesome, man. Seriously, you two killed it."),
                 at(62).say("Chandra",
                            "You were incredible up there. Come on, I'm buying you a drink."),

@@ -13,7 +13,7 @@ const Chapter& chapter_29() {
             {
                 at(0).backdrop(20).say(
                     "story", "You sit alone at your usual table in the Cafe, watching the door."),
-                at(1).say("Cory", "The usual? I started it when I saw you at the door."),
+                at(1).say("Cory", "The usual? I had it going before you sat down."),
                 at(2).say("player", "Yes, please. Thanks, Cory."),
                 at(3).say("Cory", "Waiting for someone?"),
                 at(4).say("player",

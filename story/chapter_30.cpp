@@ -22,7 +22,7 @@ const Chapter& chapter_30() {
                 at(5).say("player",
                           "What is this? Sophia, why didn't you tell me it was this bad?"),
                 at(6).say("story",
-                          "He has been sending them for days, dozens every night. Sophia never "
+                          "He has been sending them for days, morning and night. Sophia never "
                           "answered a single one."),
                 at(7).say("story", "You're certain now. Sid is behind this."),
 
@@ -144,7 +144,9 @@ const Chapter& chapter_30() {
                     .sound("sfx_sirens")
                     .say("Anna", "There! Up ahead, through the trees. That's the cabin."),
                 at(65).say("player", "And that's Sid's van. He's here."),
-                at(66).say("story", "Inside, Sid freezes. The sirens are getting closer."),
+                at(66).say(
+                    "story",
+                    "In the cabin, Sid freezes. You hear it too, Sophia: sirens, getting closer."),
                 at(67).say("Sid", "Stay quiet. I'll deal with this."),
                 at(68)
                     .sound("sfx_sirens")

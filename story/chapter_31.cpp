@@ -45,7 +45,7 @@ const Chapter& chapter_31() {
                 at(19).say("Sophia", "Beaches, sunshine and no Sid. That's all I ask."),
                 at(20).say("story",
                            "Cory comes over to your table, drying his hands on his apron."),
-                at(21).say("player", "Cory! You're working the morning shift too?"),
+                at(21).say("player", "Cory! They've got you on the morning shift now?"),
                 at(22).say("Cory",
                            "Morning, you two. Drinks are on the house today. You've earned them."),
                 at(23).say("Sophia", "Cory, you're the best. A hot chocolate for me, please."),
@@ -88,7 +88,8 @@ const Chapter& chapter_31() {
                            "Isaac, we're planning a trip for spring break. Do you and Chandra want "
                            "to come?"),
                 at(49).say("Isaac", "A trip? Where to?"),
-                at(50).say("Sophia", "Somewhere warm. Beaches, sunshine, the works."),
+                at(50).say("Sophia",
+                           "Somewhere warm. A beach house, if we can find one cheap enough."),
                 at(51).say("player", "It'll be fun. Say yes."),
                 at(52).say("Isaac", "I'm in, if Chandra is. I'll ask her tonight."),
                 at(53).say("story", "Down the hall, the elevator dings."),
@@ -104,7 +105,7 @@ const Chapter& chapter_31() {
                            "check the lock twice."),
                 at(58).say(
                     "story",
-                    "And about the midterm, and the beach, and how far away both of them feel."),
+                    "Then about the midterm, and the beach, and how far away both of them feel."),
                 at(59).gain_followers().say(
                     "story", "You write a short VoriRovo post about rainy days and good friends."),
                 at(60).say("story",

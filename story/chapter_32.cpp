@@ -170,7 +170,7 @@ const Chapter& chapter_32() {
                                "You take the empty seat next to Alyssa.",
                                "You find a table by yourself, where nothing can distract you."}),
                 at(20).by_code("player", {"Fine, you talked me into it. One game.",
-                                          "Sorry, Chris. I really need to study tonight."}),
+                                          "Sorry, Chris. Midterm first, dragons after."}),
             },
     };
     return chapter;

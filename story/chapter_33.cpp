@@ -76,8 +76,8 @@ const Chapter& chapter_33() {
                 group(above(&Store::sophia_love, 1),
                       {
                           at(24).say("Sophia",
-                                     "Hey, before we go out... want to share the shower? It would "
-                                     "save time. And water."),
+                                     "Before we go out... want to share the shower? It would save "
+                                     "time. And water."),
                           at(25).say("story",
                                      "She kisses you, slowly, then takes your hand and leads you "
                                      "down the hall with a grin."),
@@ -137,8 +137,7 @@ const Chapter& chapter_33() {
                     "Sophia",
                     "Hold on. Did that just happen? Because I did not have that on my list."),
                 at(43).say("player",
-                           "I had a feeling. Alyssa's been watching her all night like she's the "
-                           "only song playing."),
+                           "I had a feeling. Alyssa lights up every time Lily walks into a room."),
                 at(44).say("Sophia", "Well, this calls for a drink. I'm buying. What do you want?"),
                 at(45).choice("story", "What will you drink? Sophia's paying.",
                               {"Tap Brew", "Napalm Shot", "Water"}),
@@ -150,8 +149,8 @@ const Chapter& chapter_33() {
                 at(50).say("player", "Still sunburned, you two?"),
                 at(51).say("Chandra", "Peeling, thanks. Isaac, show them. Show them right now."),
                 at(52).say("Isaac",
-                           "Jacob finished editing the video for our song on the drive back. Look "
-                           "at the views on this thing."),
+                           "Jacob finished the video for our song the night we got back. He didn't "
+                           "sleep. Look at the views on this thing."),
                 at(53).say("story",
                            "Isaac holds up his phone. The video has been shared thousands of "
                            "times, and the comments won't stop scrolling."),
@@ -160,7 +159,7 @@ const Chapter& chapter_33() {
                 at(56).say("player", "So what are you all doing this summer? Going on tour?"),
                 at(57).say("Chandra",
                            "Maybe. The boys want to play every bar in the state. I just want "
-                           "another beach."),
+                           "another beach. What about you?"),
                 at(58).say("player",
                            "I haven't planned that far. I'm still getting used to being back."),
                 at(59).say("player",

@@ -149,8 +149,8 @@ const Chapter& chapter_36() {
                                {"A good man? I don't know if anyone is really good. But thanks.",
                                 "Maybe not just friends. I've been thinking about that too."}),
                 at(64).by_code("story",
-                               {"You smile and start back toward the Cafe door. Jacob stays on the "
-                                "curb, looking up at the sky.",
+                               {"You sit down on the curb beside him. For a while neither of you "
+                                "says anything, and Jacob looks up at the sky.",
                                 "Jacob leans in and kisses you softly. You can't help but smile."}),
                 at(65).say("player",
                            "You should go back in and say good night to your fans. They're waiting "

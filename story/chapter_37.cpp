@@ -30,8 +30,8 @@ const Chapter& chapter_37() {
                           "change."),
                 at(8).say("player", "True. Our floor could be its own reality show."),
                 at(9).say("Peter",
-                          "Unrelated, but very important: Vorlaine has a release date. Best boss "
-                          "fight ever, trust me. I've read every leak."),
+                          "Unrelated, but very important: I beat the first boss in Vorlaine. "
+                          "Eleven tries, three in the morning. Worth it."),
                 at(10).say("Beth",
                            "We should let {name} get some work done. Come on, you. Act three won't "
                            "die by itself."),
@@ -125,8 +125,7 @@ const Chapter& chapter_37() {
                     "Chandra",
                     "I hope he's okay. Whatever happens, I hope he's still William after this."),
                 at(52).say("story",
-                           "You stare at the floor, and your thoughts drift back to the day you "
-                           "met William."),
+                           "You stare at the floor, and your thoughts drift back to William."),
                 at(53).backdrop(20).say(
                     "story",
                     "Months ago at the Cafe, you helped a nervous William finally ask Cory out."),

@@ -91,7 +91,8 @@ const Chapter& chapter_38() {
                         at(26).say("player",
                                    "Yeah. I'd rather do anything than sit in my room today."),
                         at(27).say("Lily", "Did you see William's parents?"),
-                        at(28).say("player", "Only for a moment. I didn't know what to say."),
+                        at(28).say("player",
+                                   "From a distance. I couldn't make my feet walk over there."),
                         at(29).say("Alyssa",
                                    "I let them into his room this morning. They were completely "
                                    "heartbroken."),

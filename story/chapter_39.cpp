@@ -91,7 +91,9 @@ const Chapter& chapter_39() {
                            "Packing for the tour. Our first show is two weeks after finals."),
                 at(32).say("player", "That's so soon! Are you ready?"),
                 at(33).say("Isaac", "Ready? I was born ready. This speaker, though, is not."),
-                at(34).say("Chandra", "Guess who's coming along? Me! Official band photographer."),
+                at(34).say("Chandra",
+                           "And I'm the official band photographer. It says so on my badge. I made "
+                           "the badge."),
                 at(35).say("player", "Of course you are. Who else would keep them in line?"),
                 at(36).say("Jacob", "You and Sophia should come see a show this summer."),
                 at(37).say("Isaac", "We'll put you on the guest list. Front row."),

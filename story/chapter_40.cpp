@@ -18,7 +18,8 @@ const Chapter& chapter_40() {
                     "story",
                     "You haven't posted anything on VoriRovo in a while. Time to change that."),
                 at(2).choice("story", "What do you post about?", {"Summer", "School", "Stalkers"}),
-                at(4).say("Sophia", "Got a minute? I brought cookies, so you know it's serious."),
+                at(4).say("Sophia",
+                          "Permission to come in? I brought cookies, so you know it's serious."),
                 at(5).say("player", "Always. Come in."),
                 at(6).say(
                     "Sophia",
@@ -96,7 +97,7 @@ const Chapter& chapter_40() {
         .timer =
             {
                 at(3).by_code("story", {"You post a picture of a calendar: Summer is almost here. "
-                                        "Who's ready for the holidays?",
+                                        "Who's ready for vacation?",
                                         "You post a picture of your textbook pile: School stress "
                                         "is real. Send coffee.",
                                         "You post a warning to your followers: Stalkers like Sid "

@@ -39,7 +39,7 @@ const Chapter& chapter_41() {
                 at(11).say("story",
                            "You jump in front of Sophia. The blade slices the air, an inch from "
                            "your arm, as you twist away."),
-                at(12).say("Sophia", "Stay away from me! Somebody help!"),
+                at(12).say("Sophia", "Get back! Somebody, help us!"),
                 at(13).say("story",
                            "Sid grabs Sophia from behind and holds the knife to her throat."),
                 at(14).say("player", "Sid, please. Let her go. You don't have to do this."),
@@ -126,7 +126,7 @@ const Chapter& chapter_41() {
                     .music("bgm_rapbeat")
                     .say("story",
                          "That night, everyone meets at the Bubble Club to celebrate the end of "
-                         "school."),
+                         "the year."),
                 at(45).say("Lily", "No more exams! Alyssa, come dance with me!"),
                 at(46).say("story",
                            "Lily pulls Alyssa onto the dance floor, and the two disappear into the "
@@ -156,8 +156,8 @@ const Chapter& chapter_41() {
                            "Thanks, Anna. I think. Now, if you'll excuse me, there's someone I "
                            "want to dance with."),
                 at(61).say("story",
-                           "You cross the room to the person you most want to dance with and hold "
-                           "out your hand."),
+                           "You cross the room to the one person you were hoping to find tonight, "
+                           "and hold out your hand."),
                 at(62).say("story",
                            "The music swells, and the two of you dance until closing time."),
                 at(63).say(

@@ -83,7 +83,7 @@ const Chapter& chapter_42() {
                          "your lunch pictures."),
                 at(32).say("player", "Fine. Maybe I'm a little bit famous."),
                 at(33).say("Sophia",
-                           "Forget my lunch, I have news. A job interview next week, at the "
+                           "Forget your lunch, I have news. A job interview next week, at the "
                            "research lab downtown I told you about."),
                 at(34).say("player", "The dream job? Sophia! You'll get it. I know you will."),
                 at(35).say("story",
@@ -111,8 +111,8 @@ const Chapter& chapter_42() {
                 at(17).by_code(
                     "Cory",
                     {"A Mocha Latte. I burned one of these my first week here. I've improved.",
-                     "Ice Tea, on ice, in a proper glass. Senior privileges.",
-                     "Coffee, the senior special. I'll make it strong enough for finals."}),
+                     "Ice Tea, in a proper glass this time. Senior privileges.",
+                     "Coffee, strong. Graduation week is no time for weak coffee."}),
             },
     };
     return chapter;

@@ -36,9 +36,9 @@ const Chapter& chapter_43() {
                 at(12).choice("story", "Where do you want to party tonight?",
                               {"Bubble Club", "Frat House"}),
                 at(14).say("Sophia", "Perfect. And tonight, nobody goes home early!"),
-                at(15).backdrop(18).say("story",
-                                        "That evening the three of you drive downtown, the windows "
-                                        "down and the music up."),
+                at(15).backdrop(18).say(
+                    "story",
+                    "That evening the three of you pile into your car, windows down and music up."),
                 at(16).say("player", "Is everyone else coming tonight?"),
                 at(17).say("Sophia", "Everyone. I made sure of it. Nobody misses the last night."),
                 if_code(0,
@@ -52,7 +52,7 @@ const Chapter& chapter_43() {
                     {
                         at(18).backdrop(15).say(
                             "story",
-                            "You arrive at the Frat House. It's already packed from wall to wall."),
+                            "You arrive at the frat house. It's already packed from wall to wall."),
                     }),
                 at(19)
                     .music("bgm_rapbeat")
@@ -70,7 +70,9 @@ const Chapter& chapter_43() {
                 at(26).say("story",
                            "Anna's smile goes tight. She takes Adam by the arm and steers him away "
                            "toward the bar."),
-                at(27).say("Anna", "Adam, the bar. Now. Before they run out of the good stuff."),
+                at(27).say("Anna",
+                           "Come on, Adam. You can tell me all about your future quarterback over "
+                           "a drink."),
                 at(28).say("story", "Lily watches them go with a little sigh."),
                 at(29).say("Chris", "Are you okay, Lily?"),
                 at(30).say("Lily", "I'm fine. Anna can have him for now."),
@@ -96,8 +98,8 @@ const Chapter& chapter_43() {
                            "A friend asked me to help with the drinks. Running the Cafe has made "
                            "me quick with a shaker."),
                 at(42).say("Cory",
-                           "I still can't believe my name is on the lease. My Cafe. I say it every "
-                           "morning, just to hear it."),
+                           "I still can't believe my name is over the door. My Cafe. I say it "
+                           "every morning, just to hear it."),
                 at(43).say("player",
                            "I'm happy for you. It's sad that college is ending. But I'm excited "
                            "too, you know?"),
