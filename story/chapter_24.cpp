@@ -87,7 +87,8 @@ const Chapter& chapter_24() {
                 at(28)
                     .grade({over(94, 0.03), over(90, 0.03), under(89, -0.03), under(88, -0.03)})
                     .say("story",
-                         "Professor Langley grades the quizzes on the spot. You scored {score}%."),
+                         "Langley marks the quizzes while you wait, red pen flying. You scored "
+                         "{score}%."),
                 at(29).say("story",
                            "Your GPA is now {gpa}. The semester is young, and there's still time "
                            "to improve it."),

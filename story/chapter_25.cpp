@@ -55,7 +55,7 @@ const Chapter& chapter_25() {
                 at(15).choice("story", "How do you answer Sophia?", {"Friendly", "Flirty"}),
                 at(17).by_code(
                     "Sophia",
-                    {"Thank you. I needed that. Right, now I'm ready.",
+                    {"Thank you. That was exactly the right answer. Now I'm ready.",
                      "Tempting... Show first. Then we'll see about the rest of the night."}),
                 at(18).say("player", "Come on, it's time to go. We don't want to miss the start."),
 

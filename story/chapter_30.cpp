@@ -161,7 +161,7 @@ const Chapter& chapter_30() {
                     .sound("sfx_sirens")
                     .say("story", "More police cars pull up, and officers fan out into the woods."),
                 at(72).say("story", "At last, an officer lets you and Anna inside."),
-                at(73).say("player", "Sophia! Look at me. Are you hurt?"),
+                at(73).say("player", "Sophia! Oh, Sophia. Let me see you."),
                 at(74).say("story", "You throw your arms around each other, both of you in tears."),
                 at(75).say("Sophia", "I knew you'd come. I knew it."),
                 at(76).say("player", "I'm here. You're safe now. I've got you."),

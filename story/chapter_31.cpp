@@ -64,7 +64,7 @@ const Chapter& chapter_31() {
                 at(32).say("Cory", "Here you go, {name}. And one hot chocolate for Sophia."),
                 at(33).say("Cory", "So, what are you two plotting over here?"),
                 at(34).say("player", "Spring break. You and William should come with us!"),
-                at(35).say("Sophia", "Please say yes. It won't be the same without you."),
+                at(35).say("Sophia", "Please say yes. Every beach needs a barista."),
                 at(36).say("Cory", "A beach, with you two? I'll ask William tonight."),
                 at(37).say("story",
                            "Sophia claps her hands and starts listing places you could go."),

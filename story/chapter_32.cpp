@@ -105,7 +105,7 @@ const Chapter& chapter_32() {
                 at(17).say("player", "Now? I'm supposed to be studying."),
                 at(18).say("Chris", "Come on, just for a bit. It came with a game about dragons."),
                 at(19).choice("story", "What do you do?", {"Go Play", "Study"}),
-                at(21).by_code("Chris", {"Yes! This is going to be a fun night.",
+                at(21).by_code("Chris", {"Yes! Prepare to lose. Gracefully, I hope.",
                                          "No, I get it. Honestly, I should be studying too."}),
                 at(22).by_code("story", {"You spend the whole evening upstairs gaming with Chris "
                                          "and lose all track of time.",

@@ -114,9 +114,9 @@ const Chapter& chapter_33() {
                 at(34).choice("story", "Can Lily join your table?", {"Sure", "No room"}),
                 if_code(0,
                         {
-                            at(36).say(
-                                "Lily",
-                                "Thank you! I'm so lucky to have friends like you. I mean that."),
+                            at(36).say("Lily",
+                                       "Thank you! You guys are the best. I'll only take up half a "
+                                       "chair, promise."),
                             at(37).say("Alyssa",
                                        "Lily... would you maybe want to dance? With me, I mean?"),
                         }),

@@ -51,7 +51,7 @@ const Chapter& chapter_34() {
                            "It's that frat house on the hill. The one with the wild parties."),
                 at(17).say("Chandra", "The one where the couch ended up on the roof last fall?"),
                 at(18).say("Jacob", "That's the one. The couch is still up there."),
-                at(19).say("Lily", "Oh no. Oh, this is going to be so much fun!"),
+                at(19).say("Lily", "Oh no. Oh, I love it already!"),
                 at(20).say("Isaac", "Just don't drink anything blue. Trust me on that."),
                 at(21).say("Isaac", "Actually, don't drink anything that glows, either."),
                 at(22).say("Sophia",

@@ -91,7 +91,9 @@ const Chapter& chapter_36() {
                 at(34)
                     .music("bgm_rapbeat")
                     .say("story", "The crowd cheers as Jacob and Isaac step into the spotlight."),
-                at(35).say("story", "Isaac drops the beat, and Jacob steps up to the microphone."),
+                at(35).say("story",
+                           "The first bass note rattles the cups on the counter, and Jacob leans "
+                           "into the microphone."),
                 at(36).say("Jacob",
                            "Late nights, city lights, I write it down so I don't lose my mind. "
                            "Every line a step I climb."),

@@ -36,7 +36,7 @@ const Chapter& chapter_38() {
                 at(11).say(
                     "player",
                     "I know. It feels like we moved in last week. What are you doing this summer?"),
-                at(12).say("story", "Sophia wraps her hands around the warm mug and thinks."),
+                at(12).say("story", "Sophia blows on her coffee and thinks it over."),
                 at(13).say(
                     "Sophia",
                     "A few days at home, I guess. Then I need a summer job. I'm totally broke."),

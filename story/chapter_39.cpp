@@ -98,7 +98,7 @@ const Chapter& chapter_39() {
                 at(36).say("Jacob", "You and Sophia should come see a show this summer."),
                 at(37).say("Isaac", "We'll put you on the guest list. Front row."),
                 at(38).say("story", "Isaac hands you a speaker box to carry while you talk."),
-                at(39).say("Chandra", "So what are you doing this summer?"),
+                at(39).say("Chandra", "And you? What does your summer look like?"),
                 at(40).say("Jacob", "Yeah, any big plans?"),
                 at(41).say(
                     "player",

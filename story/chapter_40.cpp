@@ -43,8 +43,8 @@ const Chapter& chapter_40() {
                     .backdrop(14)
                     .music("bgm_calm_night")
                     .say("story",
-                         "That night you find a table in the library, spread out your notes and "
-                         "try to focus."),
+                         "That night you claim a table on the library's second floor and build a "
+                         "wall of notes around yourself."),
                 at(17).say("story",
                            "Your phone lights up with a text from Sophia: The plan is on. Stay "
                            "where you are."),

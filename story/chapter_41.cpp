@@ -107,7 +107,9 @@ const Chapter& chapter_41() {
                 at(39).backdrop(10).say(
                     "player",
                     "I studied for this. Every bone, every muscle, every nerve. I can do this."),
-                at(40).say("langley", "Phones away. You have two hours. You may begin."),
+                at(40).say(
+                    "langley",
+                    "Bags at the front, please. Two hours, starting now. Eyes on your own paper."),
                 // 73, a random part below brains, and a quarter of brains; at most 100.
                 at(41)
                     .exam({.base = 73, .random_per_brain = 1, .brains_weight = 0.25})
