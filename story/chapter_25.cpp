@@ -49,8 +49,8 @@ const Chapter& chapter_25() {
                     .backdrop(7)
                     .music("bgm_possible")
                     .say("story",
-                         "That evening, back in the suite, you and Sophia get dressed for Jacob "
-                         "and Isaac's show at the Cafe."),
+                         "That evening, back in your own shoes and your own suite, you and Sophia "
+                         "get dressed for Jacob and Isaac's show at the Cafe."),
                 at(14).say("Sophia", "New top, new hair. Verdict? And don't you dare be polite."),
                 at(15).choice("story", "How do you answer Sophia?", {"Friendly", "Flirty"}),
                 at(17).by_code(
