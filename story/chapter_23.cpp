@@ -14,9 +14,9 @@ const Chapter& chapter_23() {
                 at(0).backdrop(10).say("langley",
                                        "Good morning, class. A reminder: you have your first quiz "
                                        "of the semester tomorrow. Please come prepared."),
-                at(1).say("story",
-                          "A quiz already? You've barely opened a book since the semester "
-                          "started."),
+                at(1).say(
+                    "story",
+                    "A quiz already? You've barely opened a book since the semester started."),
                 at(2).say("langley",
                           "Now, turn to chapter three. The human body is made of several organ "
                           "systems..."),
@@ -25,22 +25,20 @@ const Chapter& chapter_23() {
                           "where Anna and Lily are fighting over Adam in public."),
                 at(4).choice("story", "Whose side do you agree with most?",
                              {"Anna's", "Lily's", "Neither"}),
-                at(6).gain_followers().say("langley",
-                                           "That's all for today. Study hard, and I'll see you "
-                                           "tomorrow."),
+                at(6).gain_followers().say(
+                    "langley", "That's all for today. Study hard, and I'll see you tomorrow."),
 
-                at(7).backdrop(8).say("story",
-                                      "Hours later you're relaxing in your dorm room with your "
-                                      "music on."),
-                at(8).say("Sophia", "Knock knock! You have a visitor."),
+                at(7).backdrop(8).say(
+                    "story", "Hours later you're relaxing in your dorm room with your music on."),
+                at(8).say("Sophia", "Room service! Well, not food. A visitor."),
                 at(9).say("player", "A visitor? Who is it?"),
-                at(10).say("Anna", "Hey. It's just me. Do you have a minute?"),
+                at(10).say("Anna", "It's me. Do you have a minute?"),
                 at(11).say("player", "Of course. Come in, sit down."),
                 at(12).say("Sophia", "I'm off to my lab. You two behave!"),
                 at(13).say("story",
                            "Sophia grabs her bag and heads out, leaving you alone with Anna."),
-                at(14).say("player", "You look exhausted, Anna. How are you holding up?"),
-                at(15).say("Anna", "Not great. I haven't slept since the hospital."),
+                at(14).say("player", "You look exhausted, Anna. When did you last sleep?"),
+                at(15).say("Anna", "Honestly? Not since the hospital."),
                 at(16).say("story", "Anna curls up at the end of your bed."),
                 at(17).say("Anna",
                            "I read your post. I wanted to talk to someone, and I can't exactly "
@@ -54,26 +52,24 @@ const Chapter& chapter_23() {
                            "I just keep thinking about it. My best friend and my boyfriend. How "
                            "could they?"),
                 at(22).say("player",
-                           "Hey. Let's not think about them for a little while, okay? Just for "
-                           "tonight."),
+                           "Then let's not think about them for a while. Just for tonight."),
                 at(23).say("story", "Anna nods, but her eyes are still far away."),
                 at(24).say("Anna", "I'd love that. Take my mind off it. Please."),
                 at(25).choice("story", "How do you take Anna's mind off Lily and Adam?",
                               {"Entertain", "Flirt"}),
                 at(27).by_code("Anna",
-                               {"Ha! Okay, give it here. I bet mine is someone famous and "
-                                "incredibly loyal.",
-                                "Wow. Nobody's said anything that nice to me in a long time."}),
-                at(28).by_code("story",
-                               {"The two of you lie on the floor and read through the whole "
-                                "magazine, laughing at every page.",
-                                "Anna smiles and moves closer. You lean in and kiss her, slowly "
-                                "and gently."}),
+                               {"Give it here. I bet mine is someone famous and incredibly loyal.",
+                                "Nobody's said anything that nice to me in a long time."}),
+                at(28).by_code(
+                    "story",
+                    {"The two of you lie on the floor and read through the whole magazine, "
+                     "laughing at every page.",
+                     "Anna smiles and moves closer. You lean in and kiss her, slowly and gently."}),
                 at(29).say("player", "Feeling a little better?"),
                 at(30).say("Anna", "Much better. Thank you, {name}. I mean it."),
-                at(31).say("player",
-                           "Anytime. But I really have to go study. That quiz is tomorrow, and I "
-                           "know nothing."),
+                at(31).say(
+                    "player",
+                    "Anytime. But I have to go study. That quiz is tomorrow, and I know nothing."),
                 at(32).say("Anna", "Go, nerd. Good luck tomorrow!"),
 
                 at(33)
@@ -88,20 +84,20 @@ const Chapter& chapter_23() {
                 at(37).say("Peter",
                            "Beth comes here every evening at seven. Exactly seven. I've done the "
                            "research."),
-                at(38).say("player", "Peter! That's either really sweet or really creepy."),
+                at(38).say("player", "Peter! That's either sweet or deeply creepy."),
                 at(39).say("Peter", "Sweet. Definitely sweet. Anyway, what are you studying?"),
                 at(40).say("player",
                            "The organ systems. Langley's quiz is tomorrow, and I'm lost."),
-                at(41).say("Peter",
-                           "Easy. Start with the big picture. Every system has one main job, "
-                           "and..."),
+                at(41).say(
+                    "Peter",
+                    "Easy. Start with the big picture. Every system has one main job, and..."),
                 at(42).say("Peter", "...and... oh no. She's here."),
                 at(43).say("story",
                            "Beth walks into the library and sets her bag down at a table."),
                 at(44).say("story",
                            "Peter freezes with his pencil in the air. He doesn't even blink."),
                 at(45).say("player", "Well? Go talk to her!"),
-                at(46).say("story", "Peter just shakes his head. He looks terrified."),
+                at(46).say("story", "Peter shakes his head. He looks terrified."),
                 at(47).say("Peter", "I can't. My mouth doesn't work when she's around."),
                 at(48).say("player", "Fine. Then I'll do it for you. Beth! Over here!"),
                 at(49).say("Peter", "What are you doing?! Stop waving!"),
@@ -109,26 +105,27 @@ const Chapter& chapter_23() {
                 at(51).say("Peter", "H-hi, Beth. Hello. Good evening."),
                 at(52).say("Beth", "Hi, Peter! I was hoping I'd run into you."),
                 at(53).say("story", "Peter lets out a high, nervous laugh."),
-                at(54).say("player",
-                           "I'll just go find a quiet table over there. You two have fun."),
+                at(54).say("player", "I'll go find a quiet table over there. You two have fun."),
                 at(55).choice("story", "Time to hit the books. What do you study?",
                               {"Nervous System", "Skin System", "Muscle System"}),
                 at(57).say("story",
                            "In a far corner, Peter and Beth sit close together, laughing at "
                            "something only they understand."),
-                at(58).say("player", "Looks like Peter finally learned how to talk to girls."),
+                at(58).say("player",
+                           "Look at that. Peter found his voice. Only took him a semester."),
                 at(59).end_chapter(),
                 at(60).open("myroom_chapter_24"),
             },
         .timer =
             {
                 at(5).say("story",
-                          "You type out a reply with your view of the whole mess and hit post."),
+                          "You thumb out a reply with your take on the whole mess, read it twice "
+                          "and hit post before you can change your mind."),
                 at(26).by_code("player",
                                {"Look what I found: a quiz in this magazine. Which celebrity is "
                                 "your soulmate? Let's find out.",
-                                "You know what? You're way too smart and beautiful to let this "
-                                "ruin your week."}),
+                                "You know what? You're the sharpest person on this floor, and you "
+                                "look good even with no sleep. Don't let them have your week."}),
                 at(56).say("story",
                            "You study hard for a whole hour. When your eyes start to blur, you "
                            "pack up your books."),

@@ -16,47 +16,51 @@ const Chapter& chapter_24() {
                                        "Rain streams down the windows of the Cafe. You sit alone "
                                        "at a corner table with your books and a hot latte."),
                 at(1).say("story",
-                          "Your first quiz of the semester is this morning, so you cram as much "
-                          "as you can."),
+                          "Your first quiz of the semester is this morning: Langley's organ "
+                          "systems, every last one of them. You cram as much as you can."),
                 at(2).say("story",
-                          "After an hour your brain is full. You take a break and open "
-                          "VoriRovo."),
+                          "After an hour the kidneys and the liver have swapped places in your "
+                          "head. You take a break and open VoriRovo."),
                 at(3).say("story",
                           "Anna has posted an angry rant about Lily. Chandra has shared a long "
                           "article about global warming."),
-                at(4).say("story", "You scroll on, looking for something to write about yourself."),
-                at(5).say("story", "You open a new post and tap your pen against the table."),
+                at(4).say("story", "You scroll on, looking for something of your own to say."),
+                at(5).say(
+                    "story",
+                    "You open a new post and tap your pen against the cup, waiting for an idea."),
                 at(6).choice("story", "What do you write about?", {"School", "Love", "Latte"}),
-                at(8).gain_followers().say("player",
-                                           "Not bad. Okay, I'd better head to class before I'm "
-                                           "late."),
+                at(8).gain_followers().say(
+                    "player",
+                    "Not bad. Now I'd better get to class before Langley shuts the door."),
                 at(9).say("story",
                           "As you pack up your books, Isaac and Jacob come in out of the rain."),
                 group(at_most(&Store::isaac_love, 0),
                       {
-                          at(10).say("Isaac", "Hey, {name}! Fancy seeing you here this early."),
-                          at(11).say("player", "Hey, Isaac. Hi, Jacob. What brings you two here?"),
+                          at(10).say("Isaac", "{name}! Fancy seeing you here this early."),
+                          at(11).say("player",
+                                     "Morning, Isaac. Morning, Jacob. What brings you two here?"),
                       }),
                 group(above(&Store::isaac_love, 0),
                       {
                           at(10).say("Isaac",
-                                     "Well, well. The cutest study buddy in Hartridge. Saving "
-                                     "that seat for me?"),
-                          at(11).say("player",
-                                     "Maybe. If you play your cards right. What brings you two "
-                                     "here?"),
+                                     "Well, well. The cutest study buddy in Hartridge. Saving that "
+                                     "seat for me?"),
+                          at(11).say(
+                              "player",
+                              "Maybe. If you play your cards right. What brings you two here?"),
                       }),
                 at(12).say("player", "Don't tell me you're here to study too."),
-                at(13).say("Isaac",
-                           "Ha, no. We're signing Jacob up for the open mic here this weekend."),
-                at(14).say("player", "Jacob! That's amazing. Are you going to play something new?"),
+                at(13).say(
+                    "Isaac",
+                    "Ha, no. We're signing Jacob up for the open-mic night here this weekend."),
+                at(14).say("player", "Jacob! You're playing? Something new?"),
                 at(15).say("Jacob", "Yeah. A new song. I'm still kind of nervous about it."),
                 at(16).say("Isaac", "He's going to crush it. You'll come, right?"),
                 at(17).say("player",
                            "I wouldn't miss it. I'll spread the word and bring everyone I know."),
-                at(18).say("story",
-                           "On your way out the door, William rushes in holding a single red "
-                           "rose."),
+                at(18).say(
+                    "story",
+                    "On your way out the door, William rushes in holding a single red rose."),
                 at(19).say("William", "Oh! Sorry, I didn't see you there. Is Cory working today?"),
                 at(20).say("story", "Behind the counter, Cory looks up and goes bright red."),
                 at(21).say("player", "A rose? William, Valentine's Day is still weeks away!"),
@@ -72,23 +76,25 @@ const Chapter& chapter_24() {
                 at(25).say("langley",
                            "Books away, please. This is your first quiz of the semester. You have "
                            "forty minutes."),
-                at(26).say("story", "The quiz lands on your desk. You take a deep breath."),
+                at(26).say("story",
+                           "The quiz lands on your desk. Question one is about the liver. Of "
+                           "course it's the liver."),
                 at(27)
                     .exam({.base = 75, .random_below = 10})
                     .say("story",
-                         "You look over the questions and start writing. Some you know, some you "
-                         "guess."),
+                         "You work down the page. Some answers you know, some you guess, and one "
+                         "you draw as a diagram."),
                 at(28)
                     .grade({over(94, 0.03), over(90, 0.03), under(89, -0.03), under(88, -0.03)})
                     .say("story",
-                         "Professor Langley grades the quizzes on the spot. You scored "
+                         "Langley marks the quizzes while you wait, red pen flying. You scored "
                          "{score}%."),
                 at(29).say("story",
                            "Your GPA is now {gpa}. The semester is young, and there's still time "
                            "to improve it."),
-                at(30).say("Peter",
-                           "That was easier than I expected. Did you get the bonus question, "
-                           "Beth?"),
+                at(30).say(
+                    "Peter",
+                    "That was easier than I expected. Did you get the bonus question, Beth?"),
                 at(31).say("Beth",
                            "Of course. But I liked your answer better. It was very creative."),
                 at(32).say("story", "Peter turns as red as William's rose."),
@@ -103,7 +109,7 @@ const Chapter& chapter_24() {
                 at(35).say("Sophia",
                            "I'm hiding from Sid. He left another gift at our door. Look in the "
                            "box. Actually, don't."),
-                at(36).say("player", "Okay, now I have to look."),
+                at(36).say("player", "Well, now I have to look."),
                 at(37).say("Sophia", "Don't say I didn't warn you."),
                 at(38).say("story", "Inside the box is a set of lacy lingerie and a folded note."),
                 at(39).say("Sophia", "Read the note. Out loud, so I know I'm not crazy."),
@@ -133,40 +139,43 @@ const Chapter& chapter_24() {
                            "you my side."),
                 at(51).say("player", "I'm listening. Take your time."),
                 at(52).say("Lily",
-                           "Anna was never around for Adam. Always busy, always somewhere else. He "
-                           "was lonely."),
+                           "Senior year, Anna was never around for Adam. Always busy, always "
+                           "somewhere else. He was lonely."),
                 at(53).say("player", "So you two started spending time together?"),
                 at(54).say("Lily",
-                           "We got close. Really close. And then at that party we slept together. "
-                           "Just once."),
-                at(55).say("player", "That's a lot to carry around for so long."),
+                           "We got close. And then at the lake house... I'd had so much to drink. "
+                           "We slept together. Once."),
+                at(55).say("player",
+                           "You were so drunk that night, Lily. That's a lot to carry alone, for "
+                           "this long."),
                 at(56).say("Lily", "The worst part? I think I have feelings for him. Real ones."),
                 at(57).say("player", "Oh, Lily..."),
                 at(58).say("Lily",
                            "And now Anna hates me. My oldest friend. I don't know what to do."),
-                at(59).say("player", "Hey. You're not a bad person, Lily. You made a mistake."),
+                at(59).say("player",
+                           "You're not a bad person, Lily. Whatever happened that night, it isn't "
+                           "all on you."),
                 at(60).say("Lily", "Then why do I feel like the worst person in the world?"),
                 at(61).choice("story",
-                              "Lily looks up at you with tears in her eyes. How do you "
-                              "respond?",
+                              "Lily looks up at you with tears in her eyes. How do you respond?",
                               {"Comfort", "Flirt"}),
 
                 // The rest of the visit follows the answer to Lily.
-                if_code(0,
-                        {
-                            at(63).say("Lily", "Thank you. I really needed that."),
-                            at(64).say("player",
-                                       "Whatever happens with Anna, I'm still your friend. Okay?"),
-                            at(65).say("story", "Lily wipes her eyes and manages a small smile."),
-                            at(66).say("Lily",
-                                       "Okay. I should go. But I feel a lot better. Thanks for "
-                                       "listening."),
-                            at(67).say("story", "You walk her to the door and hug her once more."),
-                            at(68).say("player", "Take care of yourself, Lily. Text me anytime."),
-                            at(69).say("story",
-                                       "Lily leaves a little lighter than she came. You hope "
-                                       "she'll be okay."),
-                        }),
+                if_code(
+                    0,
+                    {
+                        at(63).say("Lily", "Thank you. I needed that more than I can say."),
+                        at(64).say("player",
+                                   "Whatever happens with Anna, I'm still your friend. Okay?"),
+                        at(65).say("story", "Lily wipes her eyes and manages a small smile."),
+                        at(66).say("Lily",
+                                   "I should go. But I feel a lot better. Thanks for listening."),
+                        at(67).say("story", "You walk her to the door and hug her once more."),
+                        at(68).say("player", "Take care of yourself, Lily. Text me anytime."),
+                        at(69).say(
+                            "story",
+                            "Lily leaves a little lighter than she came. You hope she'll be okay."),
+                    }),
                 if_code(
                     1,
                     {
@@ -184,18 +193,16 @@ const Chapter& chapter_24() {
             },
         .timer =
             {
-                at(7).by_code("story",
-                              {"You write about the stress of studying, week after week, with no "
-                               "end in sight.",
-                               "You write a short post about love, and how it always finds you "
-                               "when you least expect it.",
-                               "You post a photo of your latte: the perfect cure for a grey "
-                               "January morning."}),
-                at(62).by_code("story",
-                               {"You pull Lily into a long, warm hug and let her cry on your "
-                                "shoulder.",
-                                "You brush a tear from Lily's cheek, lean in slowly, and kiss "
-                                "her."}),
+                at(7).by_code("story", {"You write about the stress of studying, week after week, "
+                                        "with no end in sight.",
+                                        "You write a short post about love, and how it always "
+                                        "finds you when you least expect it.",
+                                        "You post a photo of your latte, foam heart and all: the "
+                                        "cure for a gray January morning."}),
+                at(62).by_code(
+                    "story",
+                    {"You pull Lily into a long, warm hug and let her cry on your shoulder.",
+                     "You brush a tear from Lily's cheek, lean in slowly, and kiss her."}),
             },
     };
     return chapter;

@@ -11,67 +11,64 @@ const Chapter& chapter_25() {
         .music = "bgm_calm_night",
         .tap =
             {
-                at(0).backdrop(11).say("story",
-                                       "It's the end of a long week. Peter sits in the chemistry "
-                                       "lab, right next to Beth."),
+                at(0).backdrop(11).say(
+                    "story",
+                    "You are Peter. It's Friday afternoon, the end of a long week, and you're in "
+                    "the chemistry lab, right next to Beth."),
                 at(1).say("story",
-                          "Professor Vicky is lecturing, but Peter hears almost none of it. He "
-                          "can't stop looking at Beth."),
+                          "Professor Vicky is lecturing, but you hear almost none of it. You can't "
+                          "stop looking at Beth."),
                 at(2).say("Vicky",
                           "The boiling point of a liquid depends on the pressure around it. Raise "
                           "the pressure, and it takes more heat to make it boil."),
                 at(3).say("story",
-                          "Peter nods along as if he were taking notes. His page is blank."),
+                          "You nod along as if you were taking notes. Your page is blank."),
                 at(4).say("Vicky",
                           "Right. Split into your lab groups and set up your burners. Carefully, "
                           "please."),
                 at(5).say("Beth",
-                          "Peter, could you pass me the beaker and the thermometer? Peter? "
-                          "Hello?"),
+                          "Peter, could you pass me the beaker and the thermometer? Peter? Hello?"),
                 at(6).say("player_peter",
-                          "Sorry, here. Beth, can I ask you something? Do you think love is real, "
-                          "or is it all just chemistry?"),
+                          "Sorry. Here. Beth, can I ask you something? Is love real, or is it all "
+                          "just chemistry?"),
                 at(7).say("Beth",
-                          "Chemistry, obviously. Dopamine, oxytocin, a few hormones that make "
-                          "you feel all warm and..."),
-                at(8).say("story", "Before she can finish, Peter leans over and kisses her."),
+                          "Chemistry, obviously. Dopamine, oxytocin, a few hormones that make you "
+                          "feel all warm and..."),
+                at(8).say("story", "Before she can finish, you lean over and kiss her."),
                 at(9).say("story",
-                          "The burner hisses between them. For a second neither of them moves."),
+                          "The burner hisses between you. For a second neither of you moves."),
                 at(10).say("Beth", "Peter! What was that for?"),
                 at(11).say("player_peter",
-                           "I'm sorry! I don't know what came over me. I mean, I do know. I just "
-                           "didn't plan it. Sorry."),
+                           "Sorry! I don't know what came over me. I mean, I do know. It just "
+                           "wasn't in the lab plan."),
                 at(12).say("story",
-                           "Beth smiles and takes his hand under the lab bench. It was their "
-                           "very first kiss."),
+                           "Beth smiles and finds your hand under the lab bench. Your very first "
+                           "kiss, and it smells of burner gas."),
 
                 at(13)
                     .backdrop(7)
                     .music("bgm_possible")
                     .say("story",
-                         "That evening, back in the suite, you and Sophia get dressed for Jacob "
-                         "and Isaac's show at the Cafe."),
-                at(14).say("Sophia", "Okay, be honest. New top, new hair. What do you think?"),
+                         "That evening, back in your own shoes and your own suite, you and Sophia "
+                         "get dressed for Jacob and Isaac's show at the Cafe."),
+                at(14).say("Sophia", "New top, new hair. Verdict? And don't you dare be polite."),
                 at(15).choice("story", "How do you answer Sophia?", {"Friendly", "Flirty"}),
-                at(17).by_code("Sophia",
-                               {"Thanks! I really needed to hear that. Okay, now I'm ready.",
-                                "Tempting... Show first. Then we'll see about the rest of the "
-                                "night."}),
+                at(17).by_code(
+                    "Sophia",
+                    {"Thank you. That was exactly the right answer. Now I'm ready.",
+                     "Tempting... Show first. Then we'll see about the rest of the night."}),
                 at(18).say("player", "Come on, it's time to go. We don't want to miss the start."),
 
                 at(19).backdrop(12).say("story",
-                                        "In the hallway you find Adam in a wheelchair, "
-                                        "surrounded by his football friends. Lily stands beside "
-                                        "him."),
+                                        "In the hallway you find Adam in a wheelchair, surrounded "
+                                        "by his football friends. Lily stands beside him."),
                 at(20).say("Sophia",
-                           "Look who's back! Did they give you that chair for good "
-                           "behaviour?"),
+                           "Look who's back! Did they give you that chair for good behavior?"),
                 at(21).say("Adam",
-                           "Ha ha. I just got home from the hospital today. Still in one piece, "
-                           "mostly."),
+                           "Ha ha. They let me out this morning. Still in one piece, mostly."),
                 at(22).say("Lily",
-                           "The doctors say he has to use the chair for a while, until his leg "
-                           "gets stronger."),
+                           "The doctors say he needs the chair for a while, until his ribs heal "
+                           "and the dizziness stops."),
                 at(23)
                     .say_if(at_most(&Store::lily_love, 0), "story",
                             "You smile at Lily, but something puzzles you. Why isn't Anna the one "
@@ -79,9 +76,9 @@ const Chapter& chapter_25() {
                     .say("story",
                          "While nobody is looking, Lily catches your eye and gives you a sly "
                          "little wink."),
-                at(24).say("player",
-                           "We're heading to the Cafe to see Jacob and Isaac play. You two should "
-                           "come!"),
+                at(24).say(
+                    "player",
+                    "We're heading to the Cafe to see Jacob and Isaac play. You two should come!"),
                 at(25).say("Adam", "Thanks, but I'm beat. I think I need to rest tonight."),
                 at(26).say("story",
                            "A door opens down the hall. Anna steps out and stops dead when she "
@@ -89,15 +86,14 @@ const Chapter& chapter_25() {
                 at(27).say("Anna", "Oh. Lily. Of course you're here."),
                 at(28).say("Adam", "Come on, Anna. She just brought me home from the hospital."),
                 at(29).say("Anna", "Great. Then she can take care of you. I have to study."),
-                at(30).say("story",
-                           "Anna turns on her heel and stalks off down the hall without another "
-                           "word."),
-                at(31).say("Sophia", "Wow. That was harsh, even for Anna."),
+                at(30).say(
+                    "story",
+                    "Anna turns on her heel and stalks off down the hall without another word."),
+                at(31).say("Sophia", "That was cold, even for Anna."),
                 at(32).say("Lily",
                            "She's the one who asked me to pick him up from the hospital. She said "
                            "she was too busy."),
-                at(33).say("Adam",
-                           "Thanks again, Lily. I mean it. I don't know what I'd do without you."),
+                at(33).say("Adam", "Thanks again, Lily. You've been my whole recovery team."),
 
                 at(34).backdrop(20).say("story",
                                         "The Cafe is packed tonight. You and Sophia squeeze in at "
@@ -105,13 +101,15 @@ const Chapter& chapter_25() {
                 at(35).say("story",
                            "Behind the counter, Cory is chatting with William between orders."),
                 at(36).say("Alyssa",
-                           "I can't remember the last time I was here. Being an RA eats up all my "
-                           "free time."),
-                at(37).say("Chris", "Same here. I've been glued to my computer for weeks."),
-                at(38).say("Chandra",
-                           "You two have been missing out. Open mic night has the best music in "
-                           "town."),
-                at(39).say("Cory", "Hey, everyone! What can I get you tonight?"),
+                           "I can't remember the last time I was here. Being the RA eats every "
+                           "free evening I have."),
+                at(37).say("Chris",
+                           "Same. I've been glued to my monitor for weeks. My chair has a dent "
+                           "shaped like me."),
+                at(38).say(
+                    "Chandra",
+                    "You two have been missing out. Open-mic night has the best music in town."),
+                at(39).say("Cory", "Evening, everyone. What can I get you?"),
                 at(40).choice("story", "What do you order?",
                               {"Iced Tea", "Mocha Latte", "Hot Cocoa"}),
                 at(42).say("Sophia", "Make that two, please. The same for me."),
@@ -128,42 +126,44 @@ const Chapter& chapter_25() {
                 at(46).say("Jacob",
                            "They told me I was lost, that I'd never be found, but I kept my feet "
                            "moving and my eyes off the ground."),
-                at(47).say("Chris", "Wow. He's really good."),
+                at(47).say("Chris", "He's good. Like, record-deal good."),
                 at(48).say("Jacob",
-                           "Every scar is a lesson, every fall is a start. You can break every "
-                           "bone, but not a heart that won't stop."),
+                           "Every scar is a lesson, every fall is a start; you can break every "
+                           "bone, but you won't break this heart."),
                 at(49).say("Alyssa", "I had no idea Jacob could do this. I've got chills."),
                 at(50).say("Jacob",
                            "So if it's dark where you are, just hold on through the night, 'cause "
                            "the sun never asks before it brings back the light."),
-                at(51).say("story",
-                           "The Cafe erupts. The whole crowd rises to its feet in a standing "
-                           "ovation."),
+                at(51).say(
+                    "story",
+                    "The Cafe erupts. The whole crowd rises to its feet in a standing ovation."),
 
                 at(52)
                     .music("bgm_calm_night")
                     .say("Jacob",
                          "Thank you, everyone. Really. And give it up for Isaac on the beats!"),
-                at(53).say("Isaac", "Thanks, thanks! You've been amazing. We'll be back soon."),
-                at(54).say("player", "I had no idea Jacob was that talented. That was incredible."),
-                at(55).say("Sophia",
-                           "Right? He was amazing... Oh no. Don't look now, but Sid just walked "
-                           "in."),
+                at(53).say("Isaac",
+                           "Thanks, thanks! You've been a great crowd. We'll be back soon."),
+                at(54).say("player",
+                           "Where has Jacob been hiding that? He doesn't even hum in the hallway."),
+                at(55).say(
+                    "Sophia",
+                    "Right? I've got goosebumps... Oh no. Don't look now, but Sid just walked in."),
                 at(56).say("Alyssa", "Sid? What's wrong with Sid?"),
                 at(57).say("player",
                            "He's been stalking Sophia for weeks. Following her, sending her "
                            "things, showing up everywhere she goes."),
-                at(58).say("Alyssa",
-                           "What? Sophia, why didn't you tell me? I'm your RA. I could have "
-                           "helped."),
-                at(59).say("Sophia",
-                           "It's really not a big deal. He's just a little intense, that's all."),
-                at(60).say("Isaac", "Hey, guys! So, what did you think?"),
+                at(58).say(
+                    "Alyssa",
+                    "What? Sophia, why didn't you tell me? I'm your RA. I could have helped."),
+                at(59).say("Sophia", "It's not a big deal. He's a little intense, that's all."),
+                at(60).say("Isaac", "So? Give it to me straight. What did you think?"),
                 at(61).say("Chris", "That was awesome, man. Seriously, you two killed it."),
-                at(62).say("Chandra", "You were amazing. Come on, I'm buying you a drink."),
-                at(63).say("story",
-                           "Chandra takes Isaac's hand, and they walk off to the counter "
-                           "together."),
+                at(62).say("Chandra",
+                           "You were incredible up there. Come on, I'm buying you a drink."),
+                at(63).say(
+                    "story",
+                    "Chandra takes Isaac's hand, and they walk off to the counter together."),
                 at(64).say("Alyssa", "Wait, are those two a couple? Since when?"),
                 at(65).say("player", "No idea. That's news to me too."),
 
@@ -185,22 +185,23 @@ const Chapter& chapter_25() {
                 at(75).say("Sophia", "Yes. I want you to go."),
                 at(76).say("story", "Sid's face darkens. His hands curl into fists on the table."),
                 at(77).say("Sid", "Fine. But I won't give up on you. Not ever."),
-                at(78).say("story",
-                           "He stands and walks out. Everyone at the table sits in stunned "
-                           "silence."),
+                at(78).say(
+                    "story",
+                    "He stands and walks out. Everyone at the table sits in stunned silence."),
                 at(79).end_chapter(),
                 at(80).open("myroom_chapter_26"),
             },
         .timer =
             {
                 at(16).by_code("player",
-                               {"You look great, Sophia. Seriously, that hairstyle really suits "
-                                "you.",
-                                "Honestly? You look so good that I'd rather skip the show and "
-                                "stay in with you tonight."}),
+                               {"You look great, Sophia. That haircut suits you. It's very you.",
+                                "Honestly? You look so good I'd rather skip the show and stay in "
+                                "with you tonight."}),
                 at(41).by_code(
-                    "Cory", {"One Iced Tea, coming right up.", "One Mocha Latte, coming right up.",
-                             "One Hot Cocoa, coming right up."}),
+                    "Cory",
+                    {"Iced Tea, in February? Brave. I'll go easy on the ice.",
+                     "A Mocha Latte. I'll use the good chocolate. Don't tell the manager.",
+                     "Hot Cocoa, extra marshmallows. The right call on a night like this."}),
             },
     };
     return chapter;

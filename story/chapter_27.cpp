@@ -27,212 +27,203 @@ const Chapter& chapter_27() {
         .tap =
             {
                 at(0).backdrop(11).say("Vicky",
-                                       "That's all for tonight's lab. Remember, your projects "
-                                       "are due next week. No extensions!"),
+                                       "That's all for tonight's lab. Projects are due next week. "
+                                       "Please return your frogs to the tray."),
                 at(1).say("story",
-                          "You pack up your things after the long anatomy lab. Isaac wanders "
-                          "over to your bench."),
+                          "You pack up your things after the long anatomy lab. Isaac wanders over "
+                          "to your bench."),
                 at(2).say("Isaac",
                           "Three hours with a dissected frog. Nothing says romance like the week "
                           "after Valentine's Day."),
-                at(3).say("player",
-                          "Speaking of romance, you and Chandra seem to be getting along really "
-                          "well."),
+                at(3).say("player", "Romance, huh? You and Chandra seem to be getting along well."),
                 at(4)
-                    .say_if(at_most(&Store::isaac_love, 0), "Isaac",
-                            "We are. We haven't put a label on it, but what we have is real. I "
-                            "really like her.")
+                    .say_if(
+                        at_most(&Store::isaac_love, 0), "Isaac",
+                        "We are. We haven't put a label on it, but it's real. I like her a lot.")
                     .say("Isaac",
-                         "We are. There was a spark between you and me once, and who knows... "
-                         "but right now I'm happy with Chandra."),
+                         "We are. There was a spark between you and me once, and who knows... but "
+                         "right now I'm happy with Chandra."),
                 at(5)
                     .say_if(at_most(&Store::isaac_love, 0), "player",
-                            "I'm really glad for you both. You two are great together.")
+                            "I'm glad for you both. You make a good team, on stage and off.")
                     .say("player",
                          "Honestly? I'd hoped something might happen with us. But I'm happy for "
                          "you both. Really."),
-                at(6).say("Isaac",
-                          "Hey, a few of us are going to the Bubble Club downtown tonight. You "
-                          "should come!"),
+                at(6).say(
+                    "Isaac",
+                    "A few of us are going to the Bubble Club downtown tonight. You should come!"),
                 at(7).choice("story",
                              "Do you go out with your friends tonight, or study at the library?",
                              {"Go out", "Study"}),
 
-                at(9).backdrop(3).say("story",
-                                      "Back at the dorm you find Sophia at her mailbox in the "
-                                      "common room."),
-                at(10).say("player", "Hey! Anything good in the mail?"),
-                at(11).say("Sophia",
-                           "Forget the mail. Have you seen VoriRovo today? We're in an online "
-                           "magazine!"),
+                at(9).backdrop(3).say(
+                    "story", "Back at the dorm you find Sophia at her mailbox in the common room."),
+                at(10).say("player", "Anything good in the mail?"),
+                at(11).say(
+                    "Sophia",
+                    "Forget the mail. Have you seen VoriRovo today? We're in an online magazine!"),
                 at(12).say("player", "Wait, what? Us? Why?"),
                 at(13).say("Sophia",
-                           "They wrote about the ski resort over the winter holidays. How we "
-                           "helped solve that boy's disappearance, decades later!"),
+                           "Remember the ski resort over New Year's? The missing boy, the old "
+                           "mine? They wrote a whole story about how we helped find him!"),
                 at(14).say("story",
                            "She holds up her phone. There's the article, with a photo of the two "
                            "of you right at the top."),
                 at(15)
                     .add(&Store::popularity, 25)
                     .add(&Store::followers, 700)
-                    .say("player", "No way. My phone is going crazy! Everyone is sharing it."),
+                    .say("player", "No way. My phone won't stop buzzing. Everyone is sharing it."),
                 at(16).say("story",
-                           "You open the app. Hundreds of new people have followed you in the "
-                           "last few hours."),
+                           "You open the app. Hundreds of new people have followed you in the last "
+                           "few hours."),
                 at(17).say("story", "You now have {followers} followers on VoriRovo."),
                 at(18).say("Sophia", "Look at us. We're almost famous!"),
                 at(19).say("player", "Almost famous. I could get used to that."),
-                at(20).by_code("player",
-                               {"I'm going to the Bubble Club with Isaac and Chandra tonight. "
-                                "Come with us!",
-                                "Thanks for the news! I'm off to the library, though. Exams don't "
-                                "study for themselves."}),
+                at(20).by_code(
+                    "player",
+                    {"I'm going to the Bubble Club with Isaac and Chandra tonight. Come with us!",
+                     "Thanks for the news. I'm off to the library, though. These notes won't read "
+                     "themselves."}),
 
                 at(21).backdrop(4).say("story", "Upstairs, you change out of your lab clothes."),
-                at(22).gain_followers().say("story",
-                                            "You write a quick post thanking all your new "
-                                            "followers. The replies pour in."),
+                at(22).gain_followers().say(
+                    "story",
+                    "You write a quick thank-you to all your new followers. Someone asks for your "
+                    "autograph, and you hope it's a joke."),
                 at(23).say("story", "You lie back and relax for a while before you head out."),
 
-                if_code(0,
-                        {
-                            at(24)
-                                .backdrop(19)
-                                .music("bgm_party")
-                                .say("story",
-                                     "An hour later the Bubble Club is pounding with music. "
-                                     "Isaac and Chandra wave you over, hand in hand."),
-                            at(25).say("Isaac",
-                                       "You made it! Now the night can officially "
-                                       "begin."),
-                            at(26).say("Chandra", "Grab a seat! We saved you one."),
-                            at(27).say("story",
-                                       "Lily is at their table too, frowning at her phone and "
-                                       "typing yet another message to Adam."),
-                            at(28).say("player", "Hey, Lily. Everything okay?"),
-                            at(29).say("Lily",
-                                       "Adam won't answer. I've texted him like ten "
-                                       "times."),
-                            at(30).say("player",
-                                       "I'm sure he's just resting. I'm going to get a drink. "
-                                       "Back in a bit."),
-                        }),
-                group(at_club_with("Chris"),
-                      {
-                          at(31).say("story",
-                                     "On the way to the bar you spot a familiar face coming "
-                                     "through the door. It's Chris."),
-                          at(32).say("player", "Chris! I didn't know you were coming tonight."),
-                          at(33).say("Chris", "Surprise. You look great, by the way."),
-                          at(34).say("player", "So do you. Very club-ready."),
-                          at(35).say("Chris", "I try. So... want to dance?"),
-                          at(36).say("player",
-                                     "I thought you'd never ask. Let me just tell the others."),
-                          at(37).say("story",
-                                     "Back at the table, Lily is still staring at her silent "
-                                     "phone."),
-                          at(38).say("player", "Still nothing from Adam?"),
-                          at(39).say("Lily", "Nothing. Go on, have fun. Don't worry about me."),
-                          at(40).say("story",
-                                     "You and Chris hit the dance floor, and soon Isaac and "
-                                     "Chandra join you."),
-                          at(41).say("story",
-                                     "The music, the lights and the laughter blur together, and "
-                                     "the rest of the night passes in a happy haze."),
-                      }),
-                group(at_club_with("Sophia"),
-                      {
-                          at(31).say("story",
-                                     "On the way to the bar you spot a familiar face coming "
-                                     "through the door. It's Sophia."),
-                          at(32).say("player", "Sophia! You came after all!"),
-                          at(33).say("Sophia",
-                                     "I couldn't let you have all the fun. You look great, by "
-                                     "the way."),
-                          at(34).say("player", "So do you. That dress is completely unfair."),
-                          at(35).say("Sophia", "Thank you. So... dance with me?"),
-                          at(36).say("player",
-                                     "I thought you'd never ask. Let me just tell the others."),
-                          at(37).say("story",
-                                     "Back at the table, Lily is still staring at her silent "
-                                     "phone."),
-                          at(38).say("player", "Still nothing from Adam?"),
-                          at(39).say("Lily", "Nothing. Go on, have fun. Don't worry about me."),
-                          at(40).say("story",
-                                     "You and Sophia hit the dance floor, and soon Isaac and "
-                                     "Chandra join you."),
-                          at(41).say("story",
-                                     "The music, the lights and the laughter blur together, and "
-                                     "the rest of the night passes in a happy haze."),
-                      }),
-                group(at_club_with("Single"),
-                      {
-                          at(31).say("story",
-                                     "At the bar you find Jacob sitting alone, nursing a drink."),
-                          at(32).say("player", "Hey, Jacob. Why are you sitting here all alone?"),
-                          at(33).say("Jacob",
-                                     "I came with Isaac. But he only has eyes for Chandra "
-                                     "tonight."),
-                          at(34).say("player", "Aren't you two working on a new song?"),
-                          at(35).say("Jacob",
-                                     "We're supposed to be. He hasn't touched it in a week. So I "
-                                     "write on my own."),
-                          at(36).say("player", "What do you write about?"),
-                          at(37).say("story",
-                                     "Jacob slides over a worn notebook. Page after page is full "
-                                     "of lyrics about the people around him."),
-                          at(38).say("player",
-                                     "You wrote all of these just by watching people? Jacob, "
-                                     "these are amazing."),
-                          at(39).say("Jacob",
-                                     "Thanks. That means a lot. Here, have a shot with "
-                                     "me."),
-                          at(40).say("player", "To the new song. Cheers!"),
-                          at(41).say("story",
-                                     "You clink glasses, and the rest of the night passes in a "
-                                     "haze."),
-                      }),
                 if_code(
-                    1,
+                    0,
                     {
                         at(24)
-                            .backdrop(14)
-                            .music("bgm_calm_night")
+                            .backdrop(19)
+                            .music("bgm_party")
                             .say("story",
-                                 "An hour later the library is nearly empty. In a corner, "
-                                 "Peter and Beth are reading aloud from the same book."),
-                        at(25).say("Beth",
-                                   "Oh, hi! We're learning lines. The community theatre is "
-                                   "holding auditions for a famous tragedy."),
-                        at(26).say("Peter",
-                                   "Two young lovers, two feuding families and a lot of "
-                                   "poison. You know the one."),
+                                 "An hour later the Bubble Club is pounding with music. Isaac and "
+                                 "Chandra wave you over, hand in hand."),
+                        at(25).say("Isaac", "There you are! Now the night can officially begin."),
+                        at(26).say("Chandra", "Grab a seat. We saved you one."),
                         at(27).say("story",
-                                   "Peter strikes a dramatic pose, and Beth "
-                                   "giggles."),
-                        at(28).say("player", "You two are auditioning together? That's great."),
-                        at(29).say("Beth", "You should audition too! It'll be so much fun."),
-                        at(30).say("player", "Me? On a stage? I don't know..."),
-                        at(31).say("story",
-                                   "You sit down at their table and open your "
-                                   "books."),
-                        at(32).say("player", "So which part are you going for, Peter?"),
-                        at(33).say("Peter",
-                                   "The hero, obviously. Though if you think about it, "
-                                   "everyone is playing a part already."),
-                        at(34).say("player", "What do you mean?"),
-                        at(35).say("Peter",
-                                   "In front of other people, we all act. The stage just "
-                                   "makes it honest."),
-                        at(36).say("player", "That's surprisingly deep, Peter."),
-                        at(37).say("Peter", "I have my moments."),
-                        at(38).say("player", "Well, break a leg, both of you. I need to study."),
-                        at(39).say("Beth", "Think about the audition, okay? Promise!"),
-                        at(40).say("player", "I promise I'll think about it."),
-                        at(41).say("story",
-                                   "You study for hours, until the words swim on the page and "
-                                   "you're too tired to go on."),
+                                   "Lily is at their table too, frowning at her phone and typing "
+                                   "yet another message to Adam."),
+                        at(28).say("player", "Lily? Everything okay?"),
+                        at(29).say("Lily", "Adam won't answer. I've texted him like ten times."),
+                        at(30).say(
+                            "player",
+                            "I'm sure he's just resting. I'm going to get a drink. Back in a bit."),
                     }),
+                group(
+                    at_club_with("Chris"),
+                    {
+                        at(31).say("story",
+                                   "On the way to the bar you spot a familiar face coming through "
+                                   "the door. It's Chris."),
+                        at(32).say("player", "Chris! I didn't know you were coming tonight."),
+                        at(33).say("Chris",
+                                   "Surprise. Isaac dared me. You look great, by the way."),
+                        at(34).say("player", "So do you. Very club-ready."),
+                        at(35).say("Chris", "I try. So... want to dance?"),
+                        at(36).say("player", "I thought you'd never ask. Let me tell the others."),
+                        at(37).say("story",
+                                   "Back at the table, Lily is still staring at her silent phone."),
+                        at(38).say("player", "Still nothing from Adam?"),
+                        at(39).say("Lily", "Nothing. Go on, have fun. Don't worry about me."),
+                        at(40).say("story",
+                                   "You and Chris hit the dance floor, and soon Isaac and Chandra "
+                                   "join you."),
+                        at(41).say("story",
+                                   "The music, the lights and the laughter blur together, and the "
+                                   "rest of the night passes in a happy haze."),
+                    }),
+                group(
+                    at_club_with("Sophia"),
+                    {
+                        at(31).say("story",
+                                   "On the way to the bar you spot a familiar face coming through "
+                                   "the door. It's Sophia."),
+                        at(32).say("player", "Sophia! You came after all!"),
+                        at(33).say("Sophia",
+                                   "I couldn't let you have all the fun. And look at you, all "
+                                   "dressed up."),
+                        at(34).say("player",
+                                   "Look who's talking. That dress is completely unfair."),
+                        at(35).say("Sophia", "Thank you. So... dance with me?"),
+                        at(36).say("player", "I thought you'd never ask. Let me tell the others."),
+                        at(37).say("story",
+                                   "Back at the table, Lily is still staring at her silent phone."),
+                        at(38).say("player", "Still nothing from Adam?"),
+                        at(39).say("Lily", "Nothing. Go on, have fun. Don't worry about me."),
+                        at(40).say("story",
+                                   "You and Sophia hit the dance floor, and soon Isaac and Chandra "
+                                   "join you."),
+                        at(41).say("story",
+                                   "The music, the lights and the laughter blur together, and the "
+                                   "rest of the night passes in a happy haze."),
+                    }),
+                group(
+                    at_club_with("Single"),
+                    {
+                        at(31).say("story",
+                                   "At the bar you find Jacob sitting alone, nursing a cola."),
+                        at(32).say("player", "Jacob? Why are you sitting here all alone?"),
+                        at(33).say("Jacob",
+                                   "I came with Isaac. But he only has eyes for Chandra tonight."),
+                        at(34).say("player", "Aren't you two working on a new song?"),
+                        at(35).say("Jacob",
+                                   "We're supposed to be. He hasn't touched it in a week. So I "
+                                   "write on my own."),
+                        at(36).say("player", "What do you write about?"),
+                        at(37).say("story",
+                                   "Jacob slides over a worn notebook. Page after page is full of "
+                                   "lyrics about the people around him."),
+                        at(38).say("player",
+                                   "You wrote all of these just by watching people? Jacob, these "
+                                   "are beautiful."),
+                        at(39).say(
+                            "Jacob",
+                            "Thanks. That means a lot. Here, have a soda with me. I'm buying."),
+                        at(40).say("player", "To the new song. Cheers!"),
+                        at(41).say("story",
+                                   "You clink glasses, fizz and all, and the rest of the night "
+                                   "passes in a blur of music."),
+                    }),
+                if_code(1,
+                        {
+                            at(24)
+                                .backdrop(14)
+                                .music("bgm_calm_night")
+                                .say("story",
+                                     "An hour later the library is nearly empty. In a corner, "
+                                     "Peter and Beth are reading aloud from the same book."),
+                            at(25).say("Beth",
+                                       "Oh, hi! We're learning lines. The community theater is "
+                                       "holding auditions for a famous tragedy."),
+                            at(26).say("Peter",
+                                       "Two young lovers, two feuding families and a lot of "
+                                       "poison. You know the one."),
+                            at(27).say("story", "Peter strikes a dramatic pose, and Beth giggles."),
+                            at(28).say("player", "You two are auditioning together? That's great."),
+                            at(29).say("Beth", "You should audition too! It'll be so much fun."),
+                            at(30).say("player", "Me? On a stage? I don't know..."),
+                            at(31).say("story", "You sit down at their table and open your books."),
+                            at(32).say("player", "So which part are you going for, Peter?"),
+                            at(33).say("Peter",
+                                       "The hero, obviously. Though if you think about it, "
+                                       "everyone is playing a part already."),
+                            at(34).say("player", "What do you mean?"),
+                            at(35).say("Peter",
+                                       "In front of other people, we all act. The stage just makes "
+                                       "it honest."),
+                            at(36).say("player", "That's surprisingly deep, Peter."),
+                            at(37).say("Peter", "I have my moments."),
+                            at(38).say("player",
+                                       "Well, knock them dead, both of you. I need to study."),
+                            at(39).say("Beth", "Think about the audition. Promise?"),
+                            at(40).say("player", "I promise I'll think about it."),
+                            at(41).say("story",
+                                       "You study for hours, until the words swim on the page and "
+                                       "you're too tired to go on."),
+                        }),
 
                 at(42)
                     .backdrop(4)
@@ -249,14 +240,15 @@ const Chapter& chapter_27() {
                            "stops just in time."),
                 at(46).say("story",
                            "The old mine shaft at the ski resort yawns open below your feet."),
-                at(47).say("story",
-                           "The psychic at the mall leans close and whispers her warning again."),
+                at(47).say(
+                    "story",
+                    "The fortune teller at the mall leans close and whispers her warning again."),
                 at(48).say("story",
                            "Then everything turns bright. You're standing in a sunny field, warm "
                            "and calm."),
                 at(49).say("story",
-                           "Sophia is there, ten years old again. She runs laughing into the "
-                           "brush and calls for you to come and find her."),
+                           "Sophia is there, ten years old again. She runs laughing into the brush "
+                           "and calls for you to come and find her."),
                 at(50).say("story",
                            "You follow her in. The air turns foggy and cold, and you can't see "
                            "your own hands."),

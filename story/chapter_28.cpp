@@ -12,23 +12,26 @@ const Chapter& chapter_28() {
         .has_exam = true,
         .tap =
             {
-                at(0).backdrop(8).say("story", "The next morning you're up early."),
+                at(0).backdrop(8).say(
+                    "story", "The next morning you're up before the sun has cleared the rooftops."),
                 at(1).say("story",
                           "You shower, get dressed and pack your bag for the day's classes."),
                 at(2).backdrop(7).say("player", "Morning, Sophia. Is that coffee I smell?"),
                 at(3).say("Sophia",
-                          "A fresh pot, just for you. Sit down, we have to plan spring break!"),
+                          "A fresh pot, all yours. Sit down, we have to plan spring break!"),
                 at(4).say("player", "Spring break already? Where are you thinking?"),
-                at(5).say("Sophia", "Somewhere warm! And we need to decide who to take along."),
+                at(5).say("Sophia",
+                          "Somewhere warm, with sand! And we need to decide who to take along."),
                 at(6).say("player",
-                          "That could get tricky. Adam, Anna and Lily aren't exactly getting "
-                          "along right now."),
+                          "That could get tricky. Adam, Anna and Lily aren't exactly getting along "
+                          "right now."),
                 at(7).say("Sophia", "True. What about Chandra and Isaac? They'd be fun."),
-                at(8).say("player", "Good idea. Let's ask them."),
-                at(9).say("Sophia",
-                          "Meet me at the Cafe tonight and we'll plan everything. Gotta run to "
-                          "class!"),
-                at(10).say("player", "See you tonight!"),
+                at(8).say("player",
+                          "Good call. Chandra would pack a surfboard before she packed socks."),
+                at(9).say(
+                    "Sophia",
+                    "Meet me at the Cafe tonight and we'll plan everything. Gotta run, class!"),
+                at(10).say("player", "See you tonight. Bring a map. Or at least snacks."),
                 at(11).say("story", "Alone with your coffee, you scroll through VoriRovo."),
                 at(12).choice("story", "What do you post about?", {"Classes", "Gossip", "Coffee"}),
                 at(14).backdrop(12).gain_followers().say(
@@ -38,16 +41,15 @@ const Chapter& chapter_28() {
 
                 at(15).backdrop(10).say(
                     "player",
-                    "A few minutes later I slide into my seat in the lecture hall, just in "
-                    "time."),
+                    "Minutes later I slide into my seat in the lecture hall. On time, for once."),
                 at(16).say("langley", "Good morning. Put your notes away, please. Pop quiz."),
                 at(17).say("langley",
-                           "Twenty questions. You have until the end of the hour. "
-                           "Begin."),
+                           "Twenty questions. You have until the end of the hour. Begin."),
                 at(18)
                     .exam({.base = 75, .random_per_brain = 1})
                     .say("story",
-                         "You read the first question, take a deep breath and start writing."),
+                         "Question one: which chamber of the heart pumps blood to the lungs? You "
+                         "know this. You're almost sure you know this."),
                 at(19)
                     .grade({over(89, 0.03), under(87, -0.03)})
                     .say("story", "The quizzes come back. You scored {score}% on the pop quiz."),
@@ -59,12 +61,13 @@ const Chapter& chapter_28() {
                     .say("story",
                          "Across the dorm, you are Lily now, dressed in your nicest outfit to go "
                          "and see Adam."),
-                at(22).say("Chandra", "Ooh, look at you, Lily! Someone's dressed to impress."),
+                at(22).say("Chandra", "Look at you, Lily! Someone's dressed to impress."),
                 at(23).say("player_lily",
-                           "Thanks, Chandra! I'm going to check on Adam. I baked him cookies."),
-                at(24).say("story",
-                           "You walk down the hall to Adam's room, the plate of cookies in your "
-                           "hands."),
+                           "Thanks, Chandra! I'm going to check on Adam. I baked him cookies. "
+                           "Chocolate chip, his favorite."),
+                at(24).say(
+                    "story",
+                    "You walk down the hall to Adam's room, the plate of cookies in your hands."),
                 at(25)
                     .sound("sfx_thud")
                     .say("player_lily", "Adam? It's me, Lily. I brought you something."),
@@ -72,13 +75,11 @@ const Chapter& chapter_28() {
                 at(27).say("player_lily", "Adam? Are you okay in there?"),
                 at(28)
                     .music("bgm_drama")
-                    .say("story",
-                         "At last the door swings open. Anna is standing in Adam's "
-                         "room."),
+                    .say("story", "At last the door swings open. Anna is standing in Adam's room."),
                 at(29).say("player_lily", "Anna? What are you doing here?"),
                 at(30).say("Adam",
-                           "Lily... look. Those nights we spent together didn't mean anything. "
-                           "Not really."),
+                           "Lily... look. Those nights we spent together didn't mean anything. Not "
+                           "really."),
                 at(31).say("player_lily", "What? You said... you said you cared about me."),
                 at(32).say("story", "Anna laughs and drapes an arm around Adam's shoulders."),
                 at(33).say("Anna", "Oh, sweetie. Did you really think he'd pick you?"),
@@ -95,21 +96,20 @@ const Chapter& chapter_28() {
                     .say("story",
                          "Now you are Sophia. Your evening lab is finally over, and you set out "
                          "into the night."),
-                at(40).backdrop(31).say("player_sophia",
-                                        "Brr, it's freezing tonight. Okay, Cafe, here I come."),
+                at(40).backdrop(31).say("player_sophia", "Brr. It's freezing. Cafe, here I come."),
                 at(41).say("story",
-                           "You walk from campus toward the Cafe downtown, where {name} is "
-                           "waiting for you."),
-                at(42).backdrop(18).say("player_sophia",
-                                        "I really need a car of my own. Walking downtown at "
-                                        "night is no fun."),
+                           "You walk from campus toward the Cafe downtown, where {name} is waiting "
+                           "for you."),
+                at(42).backdrop(18).say(
+                    "player_sophia",
+                    "I need a car of my own. Walking downtown at night is no fun."),
                 at(43)
                     .music("bgm_beautiful_mystery")
                     .say("story",
                          "Near the Cafe the street goes quiet. You get the strange feeling that "
                          "someone is watching you."),
                 at(44).backdrop(31).say("player_sophia", "Hello? Is someone there?"),
-                at(45).say("player_sophia", "Ha. Listen to me. I'm scaring myself silly."),
+                at(45).say("player_sophia", "Listen to me. I'm scaring myself silly."),
                 at(46).say("story",
                            "To save time, you take the shortcut across the field near the park."),
                 at(47).say("story",
@@ -126,13 +126,12 @@ const Chapter& chapter_28() {
             },
         .timer =
             {
-                at(13).by_code("story",
-                               {"You post about the pressure of classes, and how badly everyone "
-                                "needs spring break.",
-                                "You post a juicy bit of gossip you overheard Cory telling "
-                                "William at the Cafe.",
-                                "You post a photo of Sophia's morning coffee. It looks even better "
-                                "than it tastes."}),
+                at(13).by_code("story", {"You post about the pressure of classes, and how badly "
+                                         "everyone needs spring break.",
+                                         "You post a juicy bit of gossip you overheard Cory "
+                                         "telling William at the Cafe.",
+                                         "You post a photo of Sophia's morning coffee. It looks a "
+                                         "lot better than it tastes."}),
             },
     };
     return chapter;

@@ -11,10 +11,9 @@ const Chapter& chapter_29() {
         .music = "bgm_calm_night",
         .tap =
             {
-                at(0).backdrop(20).say("story",
-                                       "You sit alone at your usual table in the Cafe, watching "
-                                       "the door."),
-                at(1).say("Cory", "Hey! The usual?"),
+                at(0).backdrop(20).say(
+                    "story", "You sit alone at your usual table in the Cafe, watching the door."),
+                at(1).say("Cory", "The usual? I had it going before you sat down."),
                 at(2).say("player", "Yes, please. Thanks, Cory."),
                 at(3).say("Cory", "Waiting for someone?"),
                 at(4).say("player",
@@ -27,37 +26,37 @@ const Chapter& chapter_29() {
                     .backdrop(31)
                     .music("bgm_drama")
                     .say("story",
-                         "Sophia comes to with a pounding head. Her hands and feet are tied, and "
-                         "tape covers her mouth."),
+                         "Now you are Sophia. You come to with a pounding head. Your hands and "
+                         "feet are tied, and tape covers your mouth."),
                 at(9).say("Sid", "Ah. You're awake. Good."),
                 at(10).say("story",
-                           "She is lying in the back of a large vehicle. Through the window, an "
-                           "empty road rushes past in the dark."),
-                at(11).say("story",
-                           "Sid reaches back from the driver's seat and tears the tape from her "
-                           "mouth."),
+                           "You're lying in the back of a big dark van. Through the rear window, "
+                           "an empty road rushes away into the night."),
+                at(11).say(
+                    "story",
+                    "Sid reaches back from the driver's seat and tears the tape from your mouth."),
                 at(12).say("Sid", "There. Now we can talk."),
-                at(13).say("story", "Sophia gasps for air, her lips stinging."),
+                at(13).say("story", "You gasp for air, your lips stinging."),
                 at(14).say("player_sophia",
                            "Sid, let me go! Untie me and take me home, right now!"),
-                at(15).say("story", "Sid sighs and presses a fresh strip of tape over her mouth."),
+                at(15).say("story", "Sid sighs and presses a fresh strip of tape over your mouth."),
                 at(16).say("Sid", "Not yet. You'll understand soon."),
                 at(17).say("story",
-                           "She struggles and screams into the tape, but out here, far from "
-                           "town, nobody can hear her."),
+                           "You struggle and scream into the tape, but out here, far from town, "
+                           "nobody can hear you."),
 
                 at(18)
                     .backdrop(20)
                     .music("bgm_rapbeat")
                     .say("story",
-                         "Back at the Cafe, Jacob and Isaac are on stage with a brand new song."),
-                at(19).say("Chandra",
-                           "Mind if I sit? Aren't they amazing? This one's their newest."),
+                         "Back at the Cafe, you watch Jacob and Isaac try out a brand-new song on "
+                         "stage."),
+                at(19).say("Chandra", "Mind if I sit? They wrote this one on Tuesday. Tuesday!"),
                 at(20).say("player", "They're great. Have a seat."),
                 at(21).say("Chandra",
-                           "After spring break we're planning gigs all over the city. Maybe even "
-                           "a little tour!"),
-                at(22).say("player", "That's awesome, Chandra."),
+                           "After spring break we're planning gigs all over the city. Maybe even a "
+                           "little tour!"),
+                at(22).say("player", "Mm. A tour. That's great."),
                 at(23).say("Chandra",
                            "You don't sound very excited. What's wrong? You seem miles away."),
                 at(24).say("player", "It's Sophia. She hasn't answered me in over an hour."),
@@ -82,59 +81,54 @@ const Chapter& chapter_29() {
                            "You think of Sid, and of how little you really know about him."),
                 at(38).choice("story", "What do you ask Anna about?",
                               {"Childhood", "Stalking", "Gifts"}),
-                at(40).by_code("Anna",
-                               {"I stayed away from him as much as I could. He was strange, even "
-                                "back then.",
-                                "Honestly? Yes. For Sid, that's normal.",
-                                "Creepy gifts? Yes, that's Sid all right. Totally normal for "
-                                "him."}),
+                at(40).by_code(
+                    "Anna",
+                    {"I stayed away from him as much as I could. He was strange, even back then.",
+                     "Honestly? Yes. For Sid, that's normal.",
+                     "Creepy gifts? That's Sid, all right. He thinks that's how you say hello."}),
                 at(41).say("player", "What do you mean?"),
-                at(42).by_code("Anna",
-                               {"When we were young, Sid had a crush on me. His own cousin. It "
-                                "was awful.",
-                                "When we were young, he stalked me. He followed me everywhere. "
-                                "His own cousin.",
-                                "When we were young, he gave me creepy gifts all the time. His "
-                                "own cousin."}),
+                at(42).by_code(
+                    "Anna",
+                    {"When we were young, Sid had a crush on me. His own cousin. It was awful.",
+                     "When we were young, he stalked me. He followed me everywhere. His own "
+                     "cousin.",
+                     "When we were young, he gave me creepy gifts all the time. His own cousin."}),
 
                 at(43)
                     .backdrop(31)
                     .music("bgm_drama")
                     .say("story",
-                         "A full moon hangs over Sid's van as it rolls down an empty road."),
+                         "Back in the van, a full moon hangs over the empty road. You've long "
+                         "since lost count of the miles."),
                 at(44).say("Sid", "I'll take the tape off if you promise to stay calm. Deal?"),
                 at(45).say("story",
-                           "Sophia nods. Sid reaches back and pulls the tape from her mouth."),
+                           "You nod. Sid reaches back and pulls the tape from your mouth."),
                 at(46).say("Sid", "So. How was your day?"),
                 at(47).choice("story", "How does Sophia answer?", {"Play Along", "Scream"}),
-                at(49).by_code("Sid",
-                               {"Okay. Good. Although I guess your night isn't going so well, is "
-                                "it?",
-                                "Screaming again? Then I'll have to cover that pretty mouth "
-                                "again."}),
-                at(50).by_code("story",
-                               {"Sid smiles at her, slow and strange, and goosebumps rise on her "
-                                "arms.",
-                                "Sid smiles and presses a fresh strip of tape over her mouth."}),
+                at(49).by_code(
+                    "Sid", {"Good. Polite. Though I guess your night isn't going so well, is it?",
+                            "Screaming? Then I'll have to cover that pretty mouth again."}),
+                at(50).by_code(
+                    "story",
+                    {"Sid smiles at you, slow and strange, and goosebumps rise on your arms.",
+                     "Sid sighs, tears off another strip of tape and smooths it over your mouth."}),
                 at(51).say("Sid",
-                           "Don't cry. I'm not going to hurt you. I just want you to "
-                           "listen."),
+                           "Don't cry. I'm not going to hurt you. I just want you to listen."),
                 at(52).say("Sid", "You don't remember me, do you? Not really."),
                 at(53).say("story",
-                           "Sophia weeps quietly. After a while her breathing slows, and she "
-                           "grows calm."),
+                           "You cry quietly until your breathing slows and the shaking stops."),
                 at(54).say("Sid", "In fourth grade I went to your school. Only for a few months."),
-                at(55).say("Sid",
-                           "You and {name} were always together. I used to watch you two at "
-                           "recess."),
+                at(55).say(
+                    "Sid",
+                    "You and {name} were always together. I used to watch you two at recess."),
                 at(56).say("Sid",
                            "My dad was in the military. We moved every time he got new orders."),
                 at(57).say("Sid",
                            "New towns, new schools. I never stayed long enough to make friends."),
                 at(58).say("story", "The van hums on through the dark."),
-                at(59).say("Sid",
-                           "But you were the first girl who ever said hello to me. On my very "
-                           "first day."),
+                at(59).say(
+                    "Sid",
+                    "But you were the first girl who ever said hello to me. On my very first day."),
                 at(60).say("Sid", "I never forgot that. Not once, in all these years."),
                 at(61).say("Sid", "At home, my dad... he had a temper. He hit us. Me and my mom."),
                 at(62).say("Sid", "School was the only place I felt safe. And you were there."),
@@ -150,9 +144,9 @@ const Chapter& chapter_29() {
                     .backdrop(20)
                     .music("bgm_rapbeat")
                     .say("story",
-                         "After more talk with Anna, you give up waiting. Maybe Sophia went back "
-                         "to the dorm."),
-                at(69).say("Cory", "Heading out? Good night! I hope you find her."),
+                         "Back at the Cafe, you talk with Anna a while longer, then give up "
+                         "waiting. Maybe Sophia went back to the dorm."),
+                at(69).say("Cory", "Heading out? I'll text you if she comes in."),
 
                 at(70)
                     .backdrop(21)
@@ -169,16 +163,16 @@ const Chapter& chapter_29() {
                 at(75)
                     .backdrop(31)
                     .music("bgm_drama")
-                    .say("story", "In the van, Sid reaches back and strokes Sophia's hair."),
+                    .say("story", "In the van, Sid reaches back and strokes your hair."),
                 at(76).say("Sid", "Your hair is just as soft as I imagined."),
                 at(77).say("story",
-                           "Sophia shuts her eyes and pictures her friends, the Cafe, the suite: "
+                           "You shut your eyes and picture your friends, the Cafe, the suite: "
                            "somewhere safe and warm."),
                 at(78).say("Sid", "We're meant for each other, Sophia. I've always known it."),
                 at(79).say("Sid", "Everyone else, they'll never understand us."),
                 at(80).say("Sid", "But that doesn't matter. Because I love you."),
                 at(81).say("Sid", "I've loved you since the fourth grade."),
-                at(82).say("story", "The van slows, and gravel crunches under the tyres."),
+                at(82).say("story", "The van slows, and gravel crunches under the tires."),
                 at(83).say("Sid", "Here we are."),
                 at(84).say("Sid", "A special place, just for the two of us."),
                 at(85).end_chapter(),
@@ -189,8 +183,7 @@ const Chapter& chapter_29() {
                 at(39).by_code("player",
                                {"Anna, what was Sid like when you two were kids?",
                                 "Sid has been stalking Sophia. Is that... normal for him?",
-                                "Sid keeps sending Sophia strange gifts. Is that normal for "
-                                "him?"}),
+                                "Sid keeps sending Sophia strange gifts. Is that normal for him?"}),
                 at(48).by_code("Sophia", {"My day? It was... okay. I guess.",
                                           "Let me go! Let me go, Sid! Help! Somebody help me!"}),
             },

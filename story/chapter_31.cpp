@@ -13,9 +13,8 @@ const Chapter& chapter_31() {
         .has_timer = false,
         .tap =
             {
-                at(0).backdrop(10).say("story",
-                                       "Monday morning. Rain streams down the windows of the "
-                                       "lecture hall."),
+                at(0).backdrop(10).say(
+                    "story", "Monday morning. Rain streams down the windows of the lecture hall."),
                 at(1).say("langley",
                           "Good morning. A reminder: spring break is only two weeks away."),
                 at(2).say("story", "A cheer goes up from the back rows."),
@@ -24,16 +23,15 @@ const Chapter& chapter_31() {
                 at(5).say("langley",
                           "Yes, yes. Study hard, and you'll enjoy your break all the more."),
                 at(6).say("story",
-                          "You're still shaken from last week, but you know the studying can't "
-                          "wait."),
+                          "You're still shaken from last week. But the midterm won't care about "
+                          "that, so the studying can't wait."),
 
                 at(7).backdrop(20).say("story",
-                                       "After class you run through the rain to the Cafe. "
-                                       "Sophia is already at your usual table."),
+                                       "After class you run through the rain to the Cafe. Sophia "
+                                       "is already at your usual table."),
                 at(8).say("Sophia", "There you are! You're soaked. Sit, sit."),
                 at(9).say("player",
-                          "You're here early again. You practically live at the Cafe these "
-                          "days."),
+                          "You're here early again. You practically live at the Cafe these days."),
                 at(10).say("story", "Sophia smiles, wrapping her hands around a warm mug."),
                 at(11).say("player", "How are you doing? Really?"),
                 at(12).say("Sophia", "I've started seeing a therapist. Twice a week."),
@@ -42,30 +40,32 @@ const Chapter& chapter_31() {
                 at(15).say("Sophia", "Honestly, I'm fine. You don't have to look at me like that."),
                 at(16).say("story",
                            "You want to say more, but she's already reaching for her phone."),
-                at(17).say("player", "Okay. If you say so."),
+                at(17).say("player", "If you say so."),
                 at(18).say("Sophia", "I do say so. Now, spring break! We need a plan."),
                 at(19).say("Sophia", "Beaches, sunshine and no Sid. That's all I ask."),
                 at(20).say("story",
                            "Cory comes over to your table, drying his hands on his apron."),
-                at(21).say("player", "Hey, Cory!"),
+                at(21).say("player", "Cory! They've got you on the morning shift now?"),
                 at(22).say("Cory",
-                           "Hi, you two. Today your drinks are on the house. You've earned it."),
+                           "Morning, you two. Drinks are on the house today. You've earned them."),
                 at(23).say("Sophia", "Cory, you're the best. A hot chocolate for me, please."),
                 at(24).say("Cory", "One hot chocolate. And for you?"),
                 at(25).say("Sophia", "Get something fancy. It's free!"),
                 at(26).choice("story", "You look up at Cory and order...",
                               {"The Same", "Hot Tea", "Coffee"}),
-                at(27).say("Cory", "Good choice. Coming right up!"),
+                at(27).say(
+                    "Cory",
+                    "Good choice. I'll make it the slow way, the way it's supposed to taste."),
                 at(28).say("story", "While Cory makes the drinks, you have an idea."),
                 at(29).say("player",
                            "We should ask Cory and William to come along on spring break."),
-                at(30).say("Sophia", "Yes! The more the merrier."),
+                at(30).say("Sophia", "Yes! William needs a beach more than anyone I know."),
                 at(31).say("story", "Cory comes back with a tray and sets down your drinks."),
                 at(32).say("Cory", "Here you go, {name}. And one hot chocolate for Sophia."),
                 at(33).say("Cory", "So, what are you two plotting over here?"),
                 at(34).say("player", "Spring break. You and William should come with us!"),
-                at(35).say("Sophia", "Please say yes. It won't be the same without you."),
-                at(36).say("Cory", "That sounds amazing. I'll ask William tonight."),
+                at(35).say("Sophia", "Please say yes. Every beach needs a barista."),
+                at(36).say("Cory", "A beach, with you two? I'll ask William tonight."),
                 at(37).say("story",
                            "Sophia claps her hands and starts listing places you could go."),
                 at(38).say("Cory", "Let me know the dates, and I'll get the time off."),
@@ -75,41 +75,45 @@ const Chapter& chapter_31() {
 
                 at(40).backdrop(12).say("story",
                                         "Back at the dorm, Isaac is waiting in the hallway."),
-                at(41).say("Isaac", "Hey! Welcome back, you two. How are you holding up, Sophia?"),
+                at(41).say("Isaac", "There you two are. Sophia, come here. You okay?"),
                 at(42).say("story", "He pulls Sophia into a careful hug."),
                 at(43).say("Sophia", "Better, thanks. Where is everyone?"),
-                at(44).say("player", "Yeah, it's quiet around here today."),
+                at(44).say("player", "It's a ghost town up here today."),
                 at(45).say("Isaac",
                            "Jacob's locked in his room studying. Chandra's out picking up a "
                            "surprise dinner."),
                 at(46).say("player", "A surprise dinner? Lucky you."),
                 at(47).say("Isaac", "I know, right? I don't even know what it is yet."),
                 at(48).say("Sophia",
-                           "Isaac, we're planning a trip for spring break. Do you and Chandra "
-                           "want to come?"),
+                           "Isaac, we're planning a trip for spring break. Do you and Chandra want "
+                           "to come?"),
                 at(49).say("Isaac", "A trip? Where to?"),
-                at(50).say("Sophia", "Somewhere warm. Beaches, sunshine, the works."),
+                at(50).say("Sophia",
+                           "Somewhere warm. A beach house, if we can find one cheap enough."),
                 at(51).say("player", "It'll be fun. Say yes."),
                 at(52).say("Isaac", "I'm in, if Chandra is. I'll ask her tonight."),
                 at(53).say("story", "Down the hall, the elevator dings."),
                 at(54).say("Isaac", "That'll be her now. Wish me luck with the surprise!"),
 
-                at(55).backdrop(4).say("story",
-                                       "That night you lie in bed, listening to the rain "
-                                       "against the window."),
+                at(55).backdrop(4).say(
+                    "story",
+                    "That night you lie in bed, listening to the rain against the window."),
                 at(56).say("story",
                            "You think about Sophia, and how hard she's trying to be okay."),
-                at(57).say("story", "You think about Sid, still out there somewhere."),
-                at(58).say("story",
-                           "And about the midterm, and the trip, and everything in "
-                           "between."),
+                at(57).say("story",
+                           "You think about Sid, somewhere out beyond the rain, and you get up to "
+                           "check the lock twice."),
+                at(58).say(
+                    "story",
+                    "Then about the midterm, and the beach, and how far away both of them feel."),
                 at(59).gain_followers().say(
                     "story", "You write a short VoriRovo post about rainy days and good friends."),
                 at(60).say("story",
-                           "You scroll through your feed for a while, your eyes getting heavy."),
+                           "Someone replies with a picture of a soggy cat. You laugh, and your "
+                           "eyes grow heavy."),
                 at(61).say("story",
-                           "Somewhere between one post and the next, you fall asleep to the sound "
-                           "of the rain."),
+                           "The rain keeps drumming on the window until you can't tell it from "
+                           "your own breathing, and you sleep."),
                 at(62).end_chapter(),
                 at(63).open("myroom_chapter_32"),
             },

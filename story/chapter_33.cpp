@@ -16,46 +16,47 @@ const Chapter& chapter_33() {
                                        "After hours on the highway, the towers of Hartridge rise "
                                        "out of the haze. You and Sophia are nearly home."),
                 at(1).say("player",
-                          "I never thought I'd be this happy to see the city again. Spring break "
-                          "already feels like a month ago."),
+                          "I never thought I'd be this happy to see the city again. It's been one "
+                          "week, and the beach already feels like a month ago."),
                 at(2).say("Sophia",
-                          "Right? A week at home and I miss our tiny suite. Don't tell my mom I "
-                          "said that."),
+                          "Right? A whole week of sand and ocean, and I still missed our tiny "
+                          "suite. Don't tell the beach I said that."),
                 at(3).backdrop(5).say("story",
                                       "The dorm buildings come into view, their windows bright in "
                                       "the afternoon sun."),
-                at(4).say("player",
-                          "I actually feel rested for once. I might even be looking forward to "
-                          "classes. Almost."),
-                at(5).backdrop(6).say("story",
-                                      "You park in the garage and start hauling bags out of the "
-                                      "trunk. Cory drove back earlier with Chris and the others."),
+                at(4).say(
+                    "player",
+                    "I feel rested for once. I might even be looking forward to classes. Almost."),
+                at(5).backdrop(6).say(
+                    "story",
+                    "You park in the garage and start hauling bags out of the trunk. Jacob's van "
+                    "got back a day ahead of you, with Cory, Chris and the others."),
                 at(6).say("Sophia",
-                          "We still have three whole days before classes. Let's go out tonight "
-                          "and celebrate being back!"),
-                at(7).say("player", "You don't have to ask me twice. I'm in."),
-                at(8).say("story",
-                          "On the way to the elevators you open VoriRovo and scroll through "
-                          "everyone's spring break pictures."),
+                          "We still have three whole days before classes. Let's go out tonight and "
+                          "celebrate being back!"),
+                at(7).say("player", "Say no more. I'm in."),
+                at(8).say(
+                    "story",
+                    "On the way to the elevators you open VoriRovo and scroll through everyone's "
+                    "spring-break pictures: sunsets, sunburns, Chris asleep in a hammock."),
                 at(9).gain_followers().say(
                     "story",
-                    "You post a picture of the garage with the caption: Back in Hartridge. "
-                    "Likes start coming in before the elevator arrives."),
-                at(10).backdrop(12).say(
-                    "story",
-                    "Up on your floor, Peter and Beth are dragging matching suitcases down the "
-                    "hallway."),
-                at(11).say("player", "Hey, you two! Where have you been all week?"),
+                    "You post a picture of the garage with the caption: Back in Hartridge. Three "
+                    "people ask where the beach photos are before the elevator arrives."),
+                at(10).backdrop(12).say("story",
+                                        "Up on your floor, Peter and Beth are dragging matching "
+                                        "suitcases down the hallway."),
+                at(11).say("player", "Look at you two. Where have you been all week?"),
                 at(12).say("Beth",
                            "We went to a gaming convention together. Well, Peter went for the "
                            "games. I went for Peter."),
                 at(13).say("Peter",
                            "I met the creator of Vorlaine! The new game from Vellmora. He signed "
                            "my badge and everything."),
-                at(14).say("player", "That's awesome! Um... what's Vorlaine?"),
+                at(14).say("player", "Good for you. Um... what's Vorlaine?"),
                 at(15).say("Peter",
-                           "You've never heard of Vorlaine? It's only the most anticipated game "
-                           "of the year. I can't believe this."),
+                           "You've never heard of Vorlaine? It's only the most anticipated game of "
+                           "the year. I can't believe I'm friends with you."),
                 at(16).say("Beth",
                            "Don't mind him. He talked about it for the whole drive. Both ways."),
                 at(17).say("player",
@@ -75,8 +76,8 @@ const Chapter& chapter_33() {
                 group(above(&Store::sophia_love, 1),
                       {
                           at(24).say("Sophia",
-                                     "Hey, before we go out... want to share the shower? It "
-                                     "would save time. And water."),
+                                     "Before we go out... want to share the shower? It would save "
+                                     "time. And water."),
                           at(25).say("story",
                                      "She kisses you, slowly, then takes your hand and leads you "
                                      "down the hall with a grin."),
@@ -84,8 +85,8 @@ const Chapter& chapter_33() {
                 group(at_most(&Store::sophia_love, 1),
                       {
                           at(24).say("Sophia",
-                                     "I'm taking the shower first! Be ready when I'm out, or "
-                                     "I'm leaving without you."),
+                                     "I'm taking the shower first! Be ready when I'm out, or I'm "
+                                     "leaving without you."),
                           at(25).say("player", "I'll be ready. Just don't use all the hot water."),
                       }),
                 at(26).backdrop(18).say("story",
@@ -94,30 +95,28 @@ const Chapter& chapter_33() {
                 at(27)
                     .backdrop(19)
                     .music("bgm_party")
-                    .say(
-                        "story",
-                        "It's early, but the club is already packed. You squeeze through the crowd "
-                        "to a table where Alyssa is waiting."),
+                    .say("story",
+                         "It's early, but the club is already packed. You squeeze through the "
+                         "crowd to a table where Alyssa is waiting."),
                 at(28).say("Sophia",
                            "Alyssa! Actually off campus for once? Somebody call the newspaper."),
                 at(29).say("Alyssa",
-                           "Even resident advisors get to have fun sometimes. How were your "
-                           "breaks?"),
+                           "Even the RA gets a night off sometimes. How were your breaks?"),
                 at(30).say("player",
                            "Long story, lots of driving. How about you? Did you get some rest?"),
-                at(31).say("Alyssa",
-                           "I spent it with my family. It was... a lot. It's good to be back, "
-                           "honestly."),
+                at(31).say(
+                    "Alyssa",
+                    "I spent it with my family. It was... a lot. It's good to be back, honestly."),
                 at(32).say("story",
                            "A familiar face appears through the crowd. Lily walks up to your "
                            "table, holding her drink with both hands."),
-                at(33).say("Lily", "Hi, everyone! Um, is it okay if I sit with you guys?"),
+                at(33).say("Lily", "Hi, everyone. Um, is it okay if I sit with you guys?"),
                 at(34).choice("story", "Can Lily join your table?", {"Sure", "No room"}),
                 if_code(0,
                         {
                             at(36).say("Lily",
-                                       "Thank you! I'm so lucky to have friends like you. I "
-                                       "really mean that."),
+                                       "Thank you! You guys are the best. I'll only take up half a "
+                                       "chair, promise."),
                             at(37).say("Alyssa",
                                        "Lily... would you maybe want to dance? With me, I mean?"),
                         }),
@@ -125,40 +124,42 @@ const Chapter& chapter_33() {
                         {
                             at(36).say("Lily",
                                        "Oh. Okay. I guess I thought we were all friends by now."),
-                            at(37).say("Alyssa",
-                                       "Hey, the table's full anyway. Do you want to dance with "
-                                       "me instead?"),
+                            at(37).say(
+                                "Alyssa",
+                                "The table's full anyway. Do you want to dance with me instead?"),
                         }),
                 at(38).say("Lily", "Wait. Alyssa, are you flirting with me?"),
                 at(39).say("Alyssa", "I... maybe? Yes. Yes, I am. Is that weird?"),
                 at(40).say("Lily", "Not weird at all. Come on, let's dance!"),
                 at(41).say("story",
                            "Lily takes Alyssa by the hand and pulls her onto the dance floor."),
-                at(42).say("Sophia", "Okay, did anyone else see that coming? Because I didn't."),
+                at(42).say(
+                    "Sophia",
+                    "Hold on. Did that just happen? Because I did not have that on my list."),
                 at(43).say("player",
-                           "I had a feeling. The way Alyssa looks at her has been pretty obvious."),
+                           "I had a feeling. Alyssa lights up every time Lily walks into a room."),
                 at(44).say("Sophia", "Well, this calls for a drink. I'm buying. What do you want?"),
                 at(45).choice("story", "What will you drink? Sophia's paying.",
                               {"Tap Brew", "Napalm Shot", "Water"}),
-                at(47).say("Sophia", "Coming right up. Guard the table with your life!"),
+                at(47).say("Sophia", "On its way. Guard the table with your life!"),
                 at(48).say("story",
                            "While Sophia fights her way to the bar, Chandra and Isaac drop into "
                            "the empty seats beside you."),
-                at(49).say("Chandra", "There you are! We've been looking everywhere for you."),
-                at(50).say("player", "Hey, you two! How was the break?"),
-                at(51).say("Chandra", "Busy. Isaac, show them. Show them right now."),
+                at(49).say("Chandra", "Found you! This club is a maze tonight."),
+                at(50).say("player", "Still sunburned, you two?"),
+                at(51).say("Chandra", "Peeling, thanks. Isaac, show them. Show them right now."),
                 at(52).say("Isaac",
-                           "Jacob made a music video for our song over the break. Look at the "
-                           "views on this thing."),
+                           "Jacob finished the video for our song the night we got back. He didn't "
+                           "sleep. Look at the views on this thing."),
                 at(53).say("story",
                            "Isaac holds up his phone. The video has been shared thousands of "
                            "times, and the comments won't stop scrolling."),
-                at(54).say("player", "Wow, that's huge! You guys are basically famous now."),
+                at(54).say("player", "That's huge! You guys are basically famous now."),
                 at(55).say("Isaac", "Not famous. Yet. But people are starting to notice."),
                 at(56).say("player", "So what are you all doing this summer? Going on tour?"),
                 at(57).say("Chandra",
-                           "Maybe! The boys want to play every bar in the state. I just want a "
-                           "beach."),
+                           "Maybe. The boys want to play every bar in the state. I just want "
+                           "another beach. What about you?"),
                 at(58).say("player",
                            "I haven't planned that far. I'm still getting used to being back."),
                 at(59).say("player",
@@ -172,10 +173,11 @@ const Chapter& chapter_33() {
                            "all coming."),
                 at(64).say("player", "A frat party? Sure, why not. Count me in."),
                 at(65).say("Chandra", "Perfect. I knew I liked you."),
-                at(66).say("Sophia", "The night is young and so are we! Cheers!"),
+                at(66).say("Sophia",
+                           "To Alyssa and Lily, who finally figured it out. And to being back!"),
                 at(67).say("story",
-                           "You stay at the club for another hour, laughing with your friends. "
-                           "It feels good to be back on campus."),
+                           "You stay at the club for another hour, laughing with your friends. It "
+                           "feels good to be back."),
                 at(68).end_chapter(),
                 at(69).open("myroom_chapter_34"),
             },
@@ -184,7 +186,7 @@ const Chapter& chapter_33() {
                 at(35).by_code("player", {"Of course, Lily! Grab a chair and squeeze in.",
                                           "Sorry, Lily. There's really no room at this table."}),
                 at(46).by_code("player",
-                               {"I'll have a tap brew, whatever the special of the week is.",
+                               {"I'll have a Tap Brew, whatever they're pouring this week.",
                                 "Get me a Napalm Shot. It's a celebration, isn't it?",
                                 "Just water for me. I want to take tonight slowly."}),
             },

@@ -17,27 +17,25 @@ const Chapter& chapter_34() {
                 at(1).say("Chandra",
                           "Don't even think about calling a cab. We've got a ride to the party. "
                           "You're coming with us."),
-                at(2).say("player", "Lead the way. I'm not ready for this night to end."),
+                at(2).say("player", "Count me in. I'm not ready for this night to end."),
                 at(3)
                     .backdrop(18)
                     .music("bgm_calm_night")
                     .say("story",
                          "Outside, the street is cool and quiet after the noise of the club. Your "
-                         "ears "
-                         "are still ringing."),
+                         "ears are still ringing."),
                 at(4).say("story",
                           "A van covered in spray paint rolls up to the curb, bass thumping. "
-                          "Jacob is at the wheel."),
+                          "Jacob, stone-cold sober as always, is at the wheel."),
                 at(5).say("Jacob", "Somebody order a ride? Get in, there's room for everyone."),
-                at(6).say("Isaac",
-                          "Mind the cables in the back. And the drum. And that box. Just squeeze "
-                          "in."),
+                at(6).say(
+                    "Isaac",
+                    "Mind the cables in the back. And the drum. And that box. Just squeeze in."),
                 at(7)
                     .music("bgm_rapbeat")
                     .say("story",
                          "Everyone piles in. Jacob turns up the stereo and the van pulls away from "
-                         "the "
-                         "curb."),
+                         "the curb."),
                 at(8).say("Chandra",
                           "So, tell them about the summer. Tell them what you two are planning."),
                 at(9).say("Jacob",
@@ -46,25 +44,24 @@ const Chapter& chapter_34() {
                 at(10).say("Jacob", "Isaac booked half of it already. In this van."),
                 at(11).say("Alyssa", "A whole summer in this van? Is that even legal?"),
                 at(12).say("Isaac", "Legal enough. It has seats. Mostly."),
-                at(13).say("Alyssa", "Well, I think it's amazing. Send us pictures."),
+                at(13).say("Alyssa", "Well, I think it's wonderful. Send us pictures."),
                 at(14).say("Chandra", "I'm going too, so expect lots of pictures."),
-                at(15).say("Isaac", "Next stop, the after party. You're going to love this place."),
+                at(15).say("Isaac", "Next stop, the after-party. You're going to love this place."),
                 at(16).say("Jacob",
                            "It's that frat house on the hill. The one with the wild parties."),
                 at(17).say("Chandra", "The one where the couch ended up on the roof last fall?"),
                 at(18).say("Jacob", "That's the one. The couch is still up there."),
-                at(19).say("Lily", "Oh no. Oh, this is going to be so much fun!"),
+                at(19).say("Lily", "Oh no. Oh, I love it already!"),
                 at(20).say("Isaac", "Just don't drink anything blue. Trust me on that."),
                 at(21).say("Isaac", "Actually, don't drink anything that glows, either."),
                 at(22).say("Sophia",
-                           "{name}, be honest. Does this outfit look right for a frat party? I "
-                           "dressed for the club."),
+                           "{name}, quick poll. Is this outfit frat-party material? I dressed for "
+                           "the club."),
                 at(23).choice("story", "What do you tell Sophia?", {"Compliment", "Flirt", "Mean"}),
                 at(25).by_code("Sophia",
                                {"Phew, thank you. I was starting to panic back there.",
                                 "Oh, stop it. You're making me blush. Keep going, though.",
-                                "Wow. Okay. I guess I'll just keep my jacket on all night, "
-                                "then."}),
+                                "Thanks a lot. I'll keep my jacket on all night, then."}),
                 at(26).say("story", "Jacob reaches for the stereo and skips ahead to a new track."),
                 at(27).say("Jacob",
                            "This one's new. I recorded it last week. Tell me what you think."),
@@ -86,17 +83,16 @@ const Chapter& chapter_34() {
                 at(32).say("Lily",
                            "Ugh, Anna and Adam are here. Alyssa, let's go up to the roof before "
                            "they see us."),
-                at(33).say("Alyssa", "The roof with the couch? Lead the way."),
+                at(33).say("Alyssa", "The roof with the couch? After you."),
                 at(34).say("story",
-                           "Lily and Alyssa slip away up the stairs just as Anna spots the rest "
-                           "of your group."),
-                at(35).say("Anna",
-                           "Well, look who decided to show up. Welcome to the best party in "
-                           "Hartridge."),
+                           "Lily and Alyssa slip away up the stairs just as Anna spots the rest of "
+                           "your group."),
+                at(35).say(
+                    "Anna",
+                    "Well, look who decided to show up. Welcome to the best party in Hartridge."),
                 at(36).say("Sophia", "Hi, Anna. Nice place. Very... loud."),
                 at(37).say("Anna", "Adam's friends throw it every year. You're welcome."),
-                at(38).say("Adam",
-                           "Hey, wait! You're Jacob, right? The guy from that music video?"),
+                at(38).say("Adam", "Wait! You're Jacob, right? The guy from that music video?"),
                 at(39).say(
                     "story",
                     "Jacob freezes. A few weeks ago Adam wouldn't have looked at him twice."),
@@ -108,58 +104,58 @@ const Chapter& chapter_34() {
                 at(43).say("Isaac", "I'm finding the speakers. This playlist is a crime."),
                 at(44).say("Anna", "Adam, come on. You promised me a dance."),
                 at(45).say("Adam", "Later, Jacob! We should hang out!"),
-                at(46).say("story",
-                           "The group scatters into the party, and suddenly it's just you and "
-                           "Sophia."),
-                at(47).say("Sophia", "We need a picture. First party back! Squeeze in, and smile."),
-                at(48).say("player", "Okay, okay. Get my good side this time."),
-                at(49).gain_followers().say(
+                at(46).say(
                     "story",
-                    "You pose together and post the picture on VoriRovo. It gets likes almost "
-                    "instantly."),
+                    "The group scatters into the party, and suddenly it's just you and Sophia."),
+                at(47).say("Sophia", "We need a picture. First party back! Squeeze in, and smile."),
+                at(48).say("player", "Fine, fine. Get my good side this time."),
+                at(49).gain_followers().say("story",
+                                            "You pose together and post the picture on VoriRovo: "
+                                            "two sunburned faces and one very tall red cup."),
                 at(50).say("Sophia", "So, where to? It's packed down here."),
                 at(51).choice("story", "Where do you want to go?",
                               {"Upstairs", "Downstairs", "Outside"}),
-                if_code(0,
-                        {
-                            at(52).say("story",
-                                       "Upstairs is calmer. Alyssa and Lily sit on the floor of "
-                                       "a bedroom around a deck of cards."),
-                            at(53).say("Alyssa",
-                                       "Hey, you two! We're about to start a drinking game. Sit "
-                                       "down and join us."),
-                            at(54).say("Sophia", "I love card games. How do you play?"),
-                            at(55).say("Lily",
-                                       "Every card means something different. Draw a red one and "
-                                       "you pick who drinks. Black ones, you drink!"),
-                            at(56).say("Alyssa", "{name}, you go first. Draw a card."),
-                            at(57).say("story",
-                                       "You pull a card from the pile. The queen of spades. "
-                                       "Everyone cheers."),
-                            at(58).say("Lily", "Black card! Bottoms up!"),
-                            at(59).say("story",
-                                       "The four of you play for almost an hour, laughing until "
-                                       "your sides hurt."),
-                        }),
+                if_code(
+                    0,
+                    {
+                        at(52).say("story",
+                                   "Upstairs is calmer. Alyssa and Lily sit on the floor of a "
+                                   "bedroom around a deck of cards."),
+                        at(53).say(
+                            "Alyssa",
+                            "You two! We're about to start a drinking game. Sit down and join us."),
+                        at(54).say("Sophia", "I love card games. How do you play?"),
+                        at(55).say("Lily",
+                                   "Every card means something different. Draw a red one and you "
+                                   "pick who drinks. Black ones, you drink!"),
+                        at(56).say("Alyssa", "{name}, you go first. Draw a card."),
+                        at(57).say(
+                            "story",
+                            "You pull a card from the pile. The queen of spades. Everyone cheers."),
+                        at(58).say("Lily", "Black card! Bottoms up!"),
+                        at(59).say("story",
+                                   "The four of you play for almost an hour, laughing until your "
+                                   "sides hurt."),
+                    }),
                 if_code(
                     1,
                     {
-                        at(52).say("story",
-                                   "Downstairs, a crowd surrounds a long table lined with "
-                                   "plastic cups."),
+                        at(52).say(
+                            "story",
+                            "Downstairs, a crowd surrounds a long table lined with plastic cups."),
                         at(53).say("Chandra", "Flip cup! We need two more players. Get over here!"),
                         at(54).say("Sophia", "I've never played this. Is it hard?"),
                         at(55).say("Anna",
-                                   "Drink your cup, set it on the edge, flip it upside down. "
-                                   "First team to finish wins. Simple."),
+                                   "Drink your cup, set it on the edge, flip it upside down. First "
+                                   "team to finish wins. Simple."),
                         at(56).say("Adam", "{name}, you're on my team. Don't let me down."),
                         at(57).say("story",
                                    "Your first flip sends the cup tumbling to the floor. The "
                                    "second one lands perfectly."),
                         at(58).say("Chandra", "Yes! Natural talent! Again, again!"),
                         at(59).say("story",
-                                   "Game after game goes by, and before you know it, nearly "
-                                   "an hour has passed."),
+                                   "Game after game goes by, and the next time you check your "
+                                   "phone, nearly an hour has passed."),
                     }),
                 if_code(
                     2,
@@ -175,44 +171,41 @@ const Chapter& chapter_34() {
                                    "sitting on the steps."),
                         at(54).say("player", "Mind if I join you? It's a zoo in there."),
                         at(55).say("Isaac",
-                                   "Pull up a step. I'm going to go find Chandra before she "
-                                   "starts another flip cup war."),
+                                   "Pull up a step. I'm going to go find Chandra before she starts "
+                                   "another flip cup war."),
                         at(56).say("player",
-                                   "Jacob, your video is amazing. Everybody in there is "
-                                   "singing your song."),
+                                   "Jacob, everybody in there is singing your song. Every word."),
                         at(57).say("Jacob",
-                                   "Funny thing is, that song makes fun of frat guys. I "
-                                   "don't think they noticed."),
+                                   "Funny thing is, that song makes fun of frat guys. I don't "
+                                   "think they noticed."),
                         at(58).say("player", "That's what makes it perfect."),
                         at(59).say("story",
-                                   "You talk under the porch light for nearly an hour, about "
-                                   "music and everything else."),
+                                   "You talk under the porch light for nearly an hour, about music "
+                                   "and everything else."),
                     }),
                 at(60)
                     .backdrop(31)
                     .music("bgm_calm_night")
-                    .say(
-                        "story",
-                        "By the early morning the party winds down, and everyone spills out of the "
-                        "frat house together."),
+                    .say("story",
+                         "By the early morning the party winds down, and everyone spills out of "
+                         "the frat house together."),
                 at(61).say("Lily", "That was the best night ever. The whole sky is spinning."),
                 at(62).say("Alyssa", "Easy there. Hold on to my hand, okay? I've got you."),
                 at(63).say("Sophia", "Look, the sun's almost up. When did that happen?"),
                 at(64).say("Chandra",
                            "One last night out before classes start again. Worth every minute."),
                 at(65).say("story",
-                           "Together, the group walks back to the dorms as the sky turns grey."),
+                           "Together, the group walks back to the dorms as the sky turns gray."),
                 at(66).end_chapter(),
                 at(67).open("myroom_chapter_35"),
             },
         .timer =
             {
-                at(24).by_code("player",
-                               {"You look great, Sophia. Seriously, you'll fit right in.",
-                                "Are you kidding? You look amazing. Nobody else at that party "
-                                "stands a chance.",
-                                "Honestly? It doesn't really match. The top and the shoes are "
-                                "fighting."}),
+                at(24).by_code(
+                    "player",
+                    {"It's perfect. You'll fit right in, and you'll be the only one who can dance.",
+                     "Are you kidding? Nobody else at that party stands a chance tonight.",
+                     "Honestly? It doesn't match. The top and the shoes are fighting."}),
                 // The place's first line comes on the next tap.
                 at(52)
                     .by_code("player",

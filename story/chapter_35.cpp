@@ -15,8 +15,7 @@ const Chapter& chapter_35() {
                                       "Your phone alarm goes off far too early. It's Monday "
                                       "morning, and spring break is officially over."),
                 at(1).say("story",
-                          "You hit snooze and pull the blanket over your head. Five more "
-                          "minutes."),
+                          "You hit snooze and pull the blanket over your head. Five more minutes."),
                 at(2).say("story",
                           "The alarm rings again. With a groan, you drag yourself out of bed and "
                           "get ready for class."),
@@ -27,16 +26,15 @@ const Chapter& chapter_35() {
                          "The campus is busy with students heading to their first classes of the "
                          "week."),
                 at(4).say("story",
-                          "Near the classroom building you spot William. Your stomach drops. "
-                          "You remember what Cory did over the break."),
+                          "Near the classroom building you spot William, and your stomach drops. "
+                          "You still haven't told him what Cory did over the break."),
                 at(5).say("player",
-                          "I promised myself I'd tell him. Cory cheated on him, and he deserves "
-                          "to know."),
-                at(6).say("William", "Oh, hey. Good morning. Crazy how fast the week went, right?"),
-                at(7).say("player", "Hi, William. Have you seen Cory since you got back?"),
+                          "He deserves to know. I promised myself I wouldn't chicken out."),
+                at(6).say("William", "Oh, good morning. Crazy how fast a week goes, right?"),
+                at(7).say("player", "Morning, William. Have you seen Cory since we got back?"),
                 at(8).say("William",
-                          "Barely. He's been strange lately. I'm going to surprise him at the "
-                          "Cafe tonight."),
+                          "Barely. He's been strange lately. I'm going to surprise him at the Cafe "
+                          "tonight."),
                 at(9).say("story",
                           "William smiles, clearly looking forward to it. The words are right "
                           "there on your tongue."),
@@ -45,19 +43,19 @@ const Chapter& chapter_35() {
                 if_code(0,
                         {
                             at(12).say("William",
-                                       "It was great, actually. I spent it interning at a big "
-                                       "tech company downtown."),
-                            at(13).say("player", "An internship? That's impressive. Was it fun?"),
+                                       "Busy. That last-minute internship turned out to be real "
+                                       "work, at a big tech company downtown."),
+                            at(13).say("player", "Better than a sunburn, I bet. Was it fun?"),
                             at(14).say("William",
-                                       "Mostly coffee runs and spreadsheets. But I learned a "
-                                       "lot. Anyway, I'd better get to class."),
+                                       "Mostly coffee runs and spreadsheets. But I learned a lot. "
+                                       "Anyway, I'd better get to class."),
                         }),
                 if_code(1,
                         {
                             at(12).say("William", "What? No. That can't be true. Cory wouldn't."),
                             at(13).say("player",
-                                       "I'm sorry, William. It happened over the break. I "
-                                       "thought you should hear it from a friend."),
+                                       "I'm sorry, William. It happened over the break. I thought "
+                                       "you should hear it from a friend."),
                             at(14).say("William",
                                        "I need to talk to him. Right now. Sorry, I have to go."),
                         }),
@@ -69,20 +67,20 @@ const Chapter& chapter_35() {
                            "Peter and Beth sit in the front row, notebooks open. Adam and Isaac "
                            "slouch at the very back."),
                 at(18).say("story",
-                           "The professor arrives, plugs in a laptop and starts the lecture "
+                           "Professor Langley arrives, plugs in a laptop and starts the lecture "
                            "without a word of greeting."),
                 at(19).say("story",
-                           "Ten minutes in, the slides are a blur of charts. You start doodling "
-                           "in the margins of your notes."),
+                           "Ten minutes in, the slides are a blur of charts. You start doodling in "
+                           "the margins of your notes."),
                 at(20).say("langley",
-                           "As you can see on this graph, the results remain consistent across "
-                           "all three trials."),
-                at(21).say("story",
-                           "Your head nods forward. You jerk awake and look around. Nobody "
-                           "noticed."),
+                           "As you can see on this graph, the results remain consistent across all "
+                           "three trials."),
+                at(21).say(
+                    "story",
+                    "Your head nods forward. You jerk awake and look around. Nobody noticed."),
                 at(22).say("langley",
-                           "Now, turning to the next chapter, let us consider the implications "
-                           "in more detail."),
+                           "Now, turning to the next chapter, let us consider the implications in "
+                           "more detail."),
                 at(23).say("story",
                            "Your eyelids grow heavier and heavier. The professor's voice fades "
                            "away, and you begin to dream."),
@@ -91,20 +89,19 @@ const Chapter& chapter_35() {
                     .music("bgm_beautiful_mystery")
                     .say("story",
                          "You are standing in the dorm hallway. But something is wrong. It "
-                         "stretches "
-                         "on and on, with no end in sight."),
+                         "stretches on and on, with no end in sight."),
                 at(25).say("story",
                            "You walk and walk. The doors around you change color, then shape. "
                            "Lockers appear along the walls."),
                 at(26).say("story",
-                           "This is your old high school. The bell rings, and students pour out "
-                           "of the classrooms."),
-                at(27).say("story",
-                           "Somehow every one of them is a friend from college, looking years "
-                           "younger."),
+                           "This is your old high school. The bell rings, and students pour out of "
+                           "the classrooms."),
+                at(27).say(
+                    "story",
+                    "Somehow every one of them is a friend from college, looking years younger."),
                 at(28).say("Lily",
-                           "I'm trying out for cheerleading this year! Adam is the captain of "
-                           "the team, you know. He's so dreamy."),
+                           "I'm trying out for cheerleading this year! Adam is the captain of the "
+                           "team, you know. He's so dreamy."),
                 at(29).say("Anna", "In your dreams, Lily. Cheerleading is my thing."),
                 at(30).say("Adam", "Ladies, ladies. Party at my place Friday. Everyone's invited."),
                 at(31).say("Lily", "Really? Even me?"),
@@ -112,8 +109,8 @@ const Chapter& chapter_35() {
                 at(33).say("story",
                            "Down the hallway, Peter shows off something shiny to a small crowd."),
                 at(34).say("Peter",
-                           "Behold. A first-edition holographic card. There are only ten of "
-                           "these in the world."),
+                           "Behold. A first-edition holographic card. There are only ten of these "
+                           "in the world."),
                 at(35).say("Jacob", "Whoa. How much did that cost?"),
                 at(36).say("Jacob", "Never mind. I could never afford something like that."),
                 at(37).say("Isaac",
@@ -122,20 +119,20 @@ const Chapter& chapter_35() {
                 at(38).say("story",
                            "The hallway twists around you. The lockers melt away, and the walls "
                            "turn into a room you know by heart."),
-                at(39).backdrop(0).say("player",
-                                       "My old bedroom... Mom? Can you call the school and tell "
-                                       "them I'm sick today?"),
+                at(39).backdrop(0).say(
+                    "player",
+                    "My old bedroom... Mom? Can you call the school and tell them I'm sick today?"),
                 at(40).say("story",
-                           "There is no answer. Through the floor you hear your parents arguing "
-                           "again, too busy to hear you."),
-                at(41).say("Sophia", "Hey. Your door was open. Can I come in?"),
+                           "There is no answer. Through the floor you hear your parents arguing, "
+                           "the way they did that last year at home, too busy to hear you."),
+                at(41).say("Sophia", "Your door was open. Can I come in?"),
                 at(42).say("story",
                            "Sophia sits on the edge of your childhood bed. She looks sad, and a "
                            "little lost."),
                 at(43).say("player", "Sophia? What are you doing here? What's wrong?"),
-                at(44).say("Sophia",
-                           "I don't know. Everything is changing so fast. Are we going to be "
-                           "okay?"),
+                at(44).say(
+                    "Sophia",
+                    "I don't know. Everything is changing so fast. Are we going to be okay?"),
                 at(45).say("player", "Of course we are. Why wouldn't we be?"),
                 at(46).say("Sophia",
                            "Because the research paper... is due... at the end of this week..."),
@@ -144,22 +141,21 @@ const Chapter& chapter_35() {
                     .music("bgm_possible")
                     .say("langley",
                          "That concludes today's lecture. Remember, the research paper is due at "
-                         "the "
-                         "end of this week."),
+                         "the end of this week."),
                 at(48).say("langley", "No extensions. I mean it this time."),
                 at(49).say("story",
                            "You jolt awake. All around you, students are packing up their bags."),
-                at(50).say("player",
-                           "What a weird dream. I really need to start getting more sleep."),
+                at(50).say(
+                    "player",
+                    "What a weird dream. I need to start sleeping at night, not in lectures."),
                 at(51).end_chapter(),
                 at(52).open("myroom_chapter_36"),
             },
         .timer =
             {
-                at(11).by_code("player",
-                               {"So, how was your spring break?",
-                                "William, there's something you should know. Cory cheated on "
-                                "you over the break."}),
+                at(11).by_code("player", {"So, how was your spring break?",
+                                          "William, there's something you should know. Cory "
+                                          "cheated on you over the break."}),
             },
     };
     return chapter;

@@ -11,29 +11,27 @@ const Chapter& chapter_36() {
         .music = "bgm_possible",
         .tap =
             {
-                at(0).backdrop(11).say("story",
-                                       "Classes fill the whole day, and the evening brings a "
-                                       "long chemistry lab."),
+                at(0).backdrop(11).say(
+                    "story",
+                    "Classes fill the whole day, and the evening brings a long chemistry lab."),
                 at(1).say("Vicky",
-                          "Welcome back from spring break, everyone. I hope you're rested, "
-                          "because tonight we titrate."),
+                          "Welcome back from spring break, everyone. I hope you're rested, because "
+                          "tonight we titrate."),
                 at(2).say("story",
-                          "The lab passes quickly. Before you know it, you're hanging up your "
-                          "lab coat."),
+                          "The lab passes in a blur of flasks turning pink. Soon you're hanging up "
+                          "your lab coat."),
                 at(3)
                     .backdrop(18)
                     .music("bgm_drama")
-                    .say(
-                        "story",
-                        "You walk downtown to the Cafe for a drink. Streetlights flicker on as the "
-                        "sun goes down."),
-                at(4).say("story",
-                          "As you reach the door, it bursts open. William storms out, his face "
-                          "red."),
-                at(5).say("player", "William? Hey, are you okay?"),
+                    .say("story",
+                         "You walk downtown to the Cafe for a drink. Streetlights flicker on as "
+                         "the sun goes down."),
+                at(4).say(
+                    "story",
+                    "As you reach the door, it bursts open. William storms out, his face red."),
+                at(5).say("player", "William? Are you okay?"),
                 at(6).say("William",
-                          "Cory is a cheat and a liar. I'm done. Don't try to talk me out of "
-                          "it."),
+                          "Cory is a cheat and a liar. I'm done. Don't try to talk me out of it."),
                 at(7).say("story",
                           "Before you can say a word, he's already halfway down the block."),
                 at(8)
@@ -44,24 +42,23 @@ const Chapter& chapter_36() {
                          "looking miserable."),
                 at(9).say("player", "I just ran into William outside. What happened?"),
                 at(10).say("Cory",
-                           "I told him everything. About the guy I met over the break. It's all "
-                           "my fault."),
+                           "I told him everything. About the guy I met over the break. It's all my "
+                           "fault."),
                 at(11).say("player", "Do you still have feelings for this other guy?"),
-                at(12).say("Cory",
-                           "I do. I really like him. I didn't mean for any of this to happen."),
+                at(12).say("Cory", "I do. I like him. I didn't mean for any of this to happen."),
                 at(13).say("Cory",
                            "But I think it's over with William. He wouldn't even look at me."),
-                at(14).say("player",
-                           "I'm sorry, Cory. Give it time. Whatever happens, you're not a bad "
-                           "person."),
-                at(15).say("Cory",
-                           "Thanks. That means a lot. Now, what can I get you? It's on me "
-                           "tonight."),
+                at(14).say(
+                    "player",
+                    "I'm sorry, Cory. Give it time. Whatever happens, you're not a bad person."),
+                at(15).say(
+                    "Cory",
+                    "Thanks. That means a lot. Now, what can I get you? It's on me tonight."),
                 at(16).choice("player", "I think I'll have a...",
                               {"Mocha Latte", "Ice Tea", "Coffee"}),
                 at(17).say("story",
-                           "Cory heads off to make your drink. Near the back, a crowd of "
-                           "students gathers around the Cafe's little stage."),
+                           "Cory heads off to make your drink. Near the back, a crowd of students "
+                           "gathers around the Cafe's little stage."),
                 at(18).say("story",
                            "On stage, Jacob and Isaac are untangling cables and setting up their "
                            "sound gear."),
@@ -69,15 +66,15 @@ const Chapter& chapter_36() {
                 at(20).say("story",
                            "The door opens and Alyssa and Lily walk in, hand in hand, and come "
                            "straight to the counter."),
-                at(21).say("Cory", "Hey, you two. What can I get you?"),
-                at(22).say("player", "Well, look who it is! You two are adorable, you know that?"),
+                at(21).say("Cory", "What'll it be, you two?"),
+                at(22).say("player", "Well, look who it is! Holding hands in public, even."),
                 at(23).say(
                     "Alyssa",
                     "Stop it. We'll share a strawberry shake, please. One shake, two straws."),
                 at(24).say("story",
-                           "Lily giggles and leans her head on Alyssa's shoulder while Cory "
-                           "starts the blender."),
-                at(25).say("Cory", "One shake, two straws. Coming up."),
+                           "Lily giggles and leans her head on Alyssa's shoulder while Cory starts "
+                           "the blender."),
+                at(25).say("Cory", "One shake, two straws. The house romantic special."),
                 at(26).say("Lily", "This is our favorite place now. Don't tell anyone."),
                 at(27).say("Cory", "Your secret is safe with me."),
                 at(28).say("Alyssa", "So how are you doing, {name}? You look exhausted."),
@@ -94,7 +91,9 @@ const Chapter& chapter_36() {
                 at(34)
                     .music("bgm_rapbeat")
                     .say("story", "The crowd cheers as Jacob and Isaac step into the spotlight."),
-                at(35).say("story", "Isaac drops the beat, and Jacob steps up to the microphone."),
+                at(35).say("story",
+                           "The first bass note rattles the cups on the counter, and Jacob leans "
+                           "into the microphone."),
                 at(36).say("Jacob",
                            "Late nights, city lights, I write it down so I don't lose my mind. "
                            "Every line a step I climb."),
@@ -102,8 +101,8 @@ const Chapter& chapter_36() {
                            "They never heard me till the whole world shared it. Now they know my "
                            "name, but I was always there."),
                 at(38).say("story",
-                           "The whole Cafe goes quiet except for the music. Nobody looks at "
-                           "their phones."),
+                           "The whole Cafe goes quiet except for the music. Nobody looks at their "
+                           "phones."),
                 at(39).say("story",
                            "At the edge of the stage, Chandra watches Isaac with a huge smile."),
                 at(40).say("Lily",
@@ -114,57 +113,54 @@ const Chapter& chapter_36() {
                 at(44).say("story", "Cory disappears into the crowd with a tray of empty cups."),
                 at(45)
                     .music("bgm_calm_night")
-                    .say(
-                        "story",
-                        "The set ends to loud applause. Chandra runs to Isaac, and a crowd of fans "
-                        "surrounds Jacob."),
+                    .say("story",
+                         "The set ends to loud applause. Chandra runs to Isaac, and a crowd of "
+                         "fans surrounds Jacob."),
                 at(46).say("Alyssa", "Where's Sophia tonight? I thought she'd be here."),
                 at(47).say("player",
                            "She has a late lab. She said she'd come by with some friends after."),
                 at(48).say("Alyssa", "Cool. We're going to grab a table. Come join us later."),
                 at(49).say("player", "I will. I'm going to step out for some fresh air first."),
-                at(50).say("story",
-                           "Alyssa and Lily find a table while you squeeze past the crowd to "
-                           "the door."),
+                at(50).say(
+                    "story",
+                    "Alyssa and Lily find a table while you squeeze past the crowd to the door."),
                 at(51).backdrop(18).say(
                     "story", "Outside, the night air is cool. You lean against the wall."),
-                at(52).gain_followers().say(
-                    "story",
-                    "You write a short VoriRovo post about the day: long lab, great show. The "
-                    "likes start coming in right away."),
+                at(52).gain_followers().say("story",
+                                            "You write a short VoriRovo post about the day: a long "
+                                            "lab, a great show. You leave William out of it."),
                 at(53).say("player",
                            "Is that Jacob on the curb over there? He looks like he's on his own."),
-                at(54).say("Jacob",
-                           "Hey. You caught me. I needed a minute away from all those people."),
-                at(55).say("player", "You were amazing in there. Everybody loved it."),
+                at(54).say("Jacob", "You caught me. I needed a minute away from all those people."),
+                at(55).say("player",
+                           "That set was the best thing I've heard all year. Everybody loved it."),
                 at(56).say("Jacob",
                            "Nobody cared about my music before that video went around. Now "
                            "suddenly everyone's a fan."),
-                at(57).say("Jacob",
-                           "I write for myself, you know? Isaac is the one who wants to be "
-                           "famous."),
+                at(57).say(
+                    "Jacob",
+                    "I write for myself, you know? Isaac is the one who wants to be famous."),
                 at(58).say("player", "Just promise me one thing."),
                 at(59).say("player",
                            "When you're a big star, don't forget about us little people."),
-                at(60).say("Jacob",
-                           "Forget you? I owe my life to you guys. We'll always be friends. "
-                           "Always."),
+                at(60).say(
+                    "Jacob",
+                    "Forget you? I owe my life to you guys. We'll always be friends. Always."),
                 at(61).choice("story", "How do you answer Jacob?", {"Friendly", "Flirt"}),
                 at(63).by_code("Jacob",
                                {"A good man? I don't know if anyone is really good. But thanks.",
                                 "Maybe not just friends. I've been thinking about that too."}),
                 at(64).by_code("story",
-                               {"You smile and start back toward the Cafe door. Jacob stays on "
-                                "the curb, looking up at the sky.",
-                                "Jacob leans in and kisses you softly. You can't help but "
-                                "smile."}),
+                               {"You sit down on the curb beside him. For a while neither of you "
+                                "says anything, and Jacob looks up at the sky.",
+                                "Jacob leans in and kisses you softly. You can't help but smile."}),
                 at(65).say("player",
-                           "You should go back in and say good night to your fans. They're "
-                           "waiting for you."),
+                           "You should go back in and say good night to your fans. They're waiting "
+                           "for you."),
                 at(66).say("Jacob", "They can wait a little longer."),
-                at(67).say("story",
-                           "You look up. Even over the city lights, you can see a few stars "
-                           "tonight."),
+                at(67).say(
+                    "story",
+                    "You look up. Even over the city lights, you can see a few stars tonight."),
                 at(68).end_chapter(),
                 at(69).open("myroom_chapter_37"),
             },
@@ -172,9 +168,9 @@ const Chapter& chapter_36() {
             {
                 // The narration of this frame comes on the next tap.
                 at(17)
-                    .by_code("Cory",
-                             {"One Mocha Latte, coming right up.", "One Ice Tea, coming right up.",
-                              "One Coffee, coming right up."})
+                    .by_code("Cory", {"A Mocha Latte. Chocolate's the only thing I trust tonight.",
+                                      "Ice Tea, already? Somebody misses the beach.",
+                                      "Coffee, black. A first-day-back order if I ever heard one."})
                     .stay(),
                 at(62).by_code("player",
                                {"You're a good man, Jacob. Your friends are lucky to have you.",

@@ -18,107 +18,97 @@ const Chapter& chapter_37() {
                           "Your research paper is due on Friday, and the blank page is staring "
                           "back at you."),
                 at(2).say("player",
-                          "Okay. Introduction. How hard can an introduction be? Very, "
-                          "apparently."),
+                          "Introduction. How hard can an introduction be? Very, apparently."),
                 at(3).say("Beth", "Mind if we sit here? We have an hour before rehearsal."),
                 at(4).say("player", "Rehearsal? For what?"),
                 at(5).say("Peter",
-                          "We got cast in the spring play. I'm the villain. Beth is the hero who "
-                          "defeats me."),
-                at(6).say("player", "That sounds about right. Type casting."),
+                          "We got cast in the spring play! Beth is the lead. I'm the hot-headed "
+                          "cousin who dies in act three."),
+                at(6).say("player", "Hot-headed and dramatic? That's typecasting."),
                 at(7).say("Beth",
-                          "It's nice to have some drama that isn't happening in our dorm, for a "
+                          "It's nice to have some drama that isn't happening on our floor, for a "
                           "change."),
-                at(8).say("player", "Ha! True. Our floor could be its own reality show."),
+                at(8).say("player", "True. Our floor could be its own reality show."),
                 at(9).say("Peter",
-                          "Speaking of drama, Vorlaine has a release date. Best boss fight ever, "
-                          "trust me. I've read every leak."),
+                          "Unrelated, but very important: I beat the first boss in Vorlaine. "
+                          "Eleven tries, three in the morning. Worth it."),
                 at(10).say("Beth",
-                           "Okay, we should let {name} get some work done. Come on, Mister "
-                           "Villain."),
-                at(11).say("player", "Good luck at rehearsal! Break a leg."),
+                           "We should let {name} get some work done. Come on, you. Act three won't "
+                           "die by itself."),
+                at(11).say("player", "Good luck at rehearsal. Break a leg, both of you."),
                 at(12).say("story", "Peter and Beth walk off between the shelves, hand in hand."),
                 at(13).say("player",
-                           "Wait. I haven't posted anything on VoriRovo all day. My followers "
-                           "must think I disappeared."),
-                at(14).say("story",
-                           "Your phone sits face down next to the laptop, practically calling "
-                           "your name."),
+                           "Wait. I haven't posted anything on VoriRovo all day. My followers must "
+                           "think I disappeared."),
+                at(14).say(
+                    "story",
+                    "Your phone sits face down next to the laptop, practically calling your name."),
                 at(15).choice("story", "Keep working on the paper, or take a VoriRovo break?",
                               {"Paper", "VoriRovo"}),
                 if_code(0,
                         {
                             at(17).say("player",
-                                       "Done! The whole paper, start to finish. I'm actually "
-                                       "proud of myself."),
+                                       "Done. The whole paper, start to finish, and only one snack "
+                                       "break. I'm proud of myself."),
                         }),
                 if_code(1,
                         {
                             at(17).gain_followers().say(
                                 "player",
-                                "That was a great break. Now I just have to find the will to "
-                                "finish this paper."),
+                                "Forty minutes of other people's lunches. Now I have to find the "
+                                "will to finish this paper."),
                         }),
                 at(18).say("story",
                            "With the paper finally done, you pack up your things and head home."),
-                at(19).backdrop(3).say("story",
-                                       "The dorm common room is nearly empty. The TV is on, but "
-                                       "nobody is watching."),
-                at(20).say("player", "That's weird. Where is everyone?"),
+                at(19).backdrop(3).say(
+                    "story",
+                    "The dorm common room is nearly empty. The TV is on, but nobody is watching."),
+                at(20).say("player", "That's strange. Where is everyone?"),
                 at(21)
                     .backdrop(12)
                     .music("bgm_drama")
                     .say("story",
                          "Upstairs, almost the whole floor is standing in the hallway, talking in "
-                         "low "
-                         "voices."),
+                         "low voices."),
                 at(22).say("player", "What's going on? Why is everybody out here?"),
                 at(23).say("story", "Sophia sees you and hurries over. Her eyes are red."),
                 at(24).say("Sophia", "Something happened to William."),
                 at(25).say("player", "What? What happened?"),
                 at(26).say("Alyssa",
-                           "He was in a car accident a few hours ago. He's in critical "
-                           "condition."),
-                at(27).say("player", "Oh no. Is he going to be okay?"),
+                           "He was in a car accident a few hours ago. He's in critical condition."),
+                at(27).say("player", "No. How bad is it?"),
                 at(28).say("Alyssa",
-                           "We don't know yet. Some of us are driving to the hospital right "
-                           "now."),
+                           "We don't know yet. Some of us are driving to the hospital right now."),
                 at(29).say("player", "I'm coming with you."),
-                at(30).backdrop(6).say(
-                    "story",
-                    "In the garage you, Sophia and Lily get into Alyssa's car. Chandra, Jacob "
-                    "and Cory pile into Isaac's."),
+                at(30).backdrop(6).say("story",
+                                       "In the garage you, Sophia and Lily get into Alyssa's car. "
+                                       "Chandra, Jacob and Cory pile into Isaac's."),
                 at(31).say("Lily", "He's going to be all right. He has to be. Right?"),
                 at(32).say("player",
-                           "I just saw him the other night outside the Cafe. He was so angry. "
-                           "And now this."),
-                at(33).backdrop(16).say(
-                    "story",
-                    "Both cars race downtown toward the community hospital, the city lights "
-                    "blurring past."),
+                           "I saw him last night outside the Cafe. He was so angry. And now this."),
+                at(33).backdrop(16).say("story",
+                                        "Both cars race downtown toward the community hospital, "
+                                        "the city lights blurring past."),
                 at(34).say("Sophia", "Do they know how it happened?"),
                 at(35).say("Alyssa",
-                           "The police called the dorm. They think he might have been drinking "
-                           "and driving."),
+                           "The police called the dorm. They think he might have been drinking and "
+                           "driving."),
                 at(36).say("player",
                            "William? That doesn't sound like him at all. He never even drinks."),
                 at(37).say("Sophia",
-                           "He was heartbroken after Cory. People do things they never would "
-                           "when they're hurting."),
-                at(38).backdrop(23).say(
-                    "story",
-                    "At the hospital, the waiting room smells of disinfectant. Isaac is already "
-                    "at the front desk."),
-                at(39).say("Isaac",
-                           "He's in room twelve, but they took him into surgery. We have to wait "
-                           "here."),
+                           "He was heartbroken after Cory. People do things they never would when "
+                           "they're hurting."),
+                at(38).backdrop(23).say("story",
+                                        "At the hospital, the waiting room smells of disinfectant. "
+                                        "Isaac is already at the front desk."),
+                at(39).say(
+                    "Isaac",
+                    "He's in room twelve, but they took him into surgery. We have to wait here."),
                 at(40).say("Cory",
-                           "This is my fault. If I hadn't cheated, he never would have been out "
-                           "there alone."),
+                           "This is my fault. If I hadn't cheated, he never would have been on "
+                           "that road alone."),
                 at(41).say("Chandra", "Cory, stop. You couldn't have known this would happen."),
-                at(42).say("player",
-                           "She's right. Nobody could have seen this coming. It's nobody's "
-                           "fault."),
+                at(42).say("player", "She's right. Nobody could have known. It's nobody's fault."),
                 at(43).say("Cory", "Then why does it feel like it is?"),
                 at(44).say("Alyssa", "Because you care about him. That's all it means."),
                 at(45).say("story",
@@ -128,20 +118,20 @@ const Chapter& chapter_37() {
                            "At last a doctor steps into the waiting room and asks to speak with "
                            "Alyssa, alone."),
                 at(47).say("Cory", "Why only her? What's going on?"),
-                at(48).say("Isaac", "She's his resident advisor. They have to talk to her first."),
+                at(48).say("Isaac", "She's our RA. They have to talk to her first."),
                 at(49).say("story", "Alyssa follows the doctor down the hallway."),
                 at(50).say("Sophia", "Why would they need to talk to her alone?"),
-                at(51).say("Chandra",
-                           "I just hope he's okay. I hope this doesn't change him forever."),
+                at(51).say(
+                    "Chandra",
+                    "I hope he's okay. Whatever happens, I hope he's still William after this."),
                 at(52).say("story",
-                           "You stare at the floor, and your thoughts drift back to the day "
-                           "you met William."),
+                           "You stare at the floor, and your thoughts drift back to William."),
                 at(53).backdrop(20).say(
                     "story",
                     "Months ago at the Cafe, you helped a nervous William finally ask Cory out."),
                 at(54).say("William",
-                           "Thank you, {name}. I never would have had the courage without you. "
-                           "I owe you one."),
+                           "Thank you, {name}. I'd still be hiding behind my laptop if you hadn't "
+                           "pushed me."),
                 at(55).backdrop(23).say(
                     "player",
                     "He's such a good person. He always thanked everyone for everything."),
@@ -159,11 +149,11 @@ const Chapter& chapter_37() {
             },
         .timer =
             {
-                at(16).by_code("story",
-                               {"You put the phone out of reach and keep typing. One paragraph "
-                                "at a time, the paper takes shape.",
-                                "You take out your phone and open VoriRovo to see what "
-                                "everyone is up to."}),
+                at(16).by_code(
+                    "story",
+                    {"You put the phone out of reach and keep typing. One paragraph at a time, the "
+                     "paper takes shape.",
+                     "You take out your phone and open VoriRovo to see what everyone is up to."}),
             },
     };
     return chapter;

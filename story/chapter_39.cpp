@@ -18,63 +18,63 @@ const Chapter& chapter_39() {
                           "The new message reads: You looked happy today. You always look happy "
                           "without me. See you soon. Sid."),
                 at(2).say("Sophia", "He's here. He has to be here somewhere, watching us."),
-                at(3).say("story",
-                          "You scan the crowd. Shoppers, strollers, teenagers. Anyone could be "
-                          "him."),
+                at(3).say(
+                    "story",
+                    "You scan the crowd. Shoppers, strollers, teenagers. Anyone could be him."),
                 at(4).say("Sophia", "I can feel him looking at me. I hate this so much."),
                 at(5).say("player", "Let's get out of here. Right now."),
                 at(6).say("Sophia", "And then what? He'll just find me again."),
                 at(7).say("player",
                           "Then we report him. We go to the police and show them everything."),
                 at(8).say("Sophia", "Okay. Okay, let's go."),
-                at(9).say("story",
-                          "You take Sophia's hand and walk quickly toward the exit, not looking "
-                          "back."),
+                at(9).say(
+                    "story",
+                    "You take Sophia's hand and walk quickly toward the exit, not looking back."),
                 at(10).backdrop(18).say("story",
-                                        "Night has fallen by the time you reach the car. You "
-                                        "both hurry inside and lock the doors."),
+                                        "Night has fallen by the time you reach the car. You both "
+                                        "hurry inside and lock the doors."),
                 at(11).say("player", "Are you okay?"),
                 at(12).say("Sophia",
                            "No. But I'm done being scared. I want this to end. For good."),
                 at(13).say("story", "Sophia stares out at the dark street, her jaw set."),
                 at(14).say("player", "What are you thinking?"),
-                at(15).say("Sophia",
-                           "He wants to see me, right? So let's give him what he wants. We lure "
-                           "him out."),
+                at(15).say(
+                    "Sophia",
+                    "He wants to see me, right? So let's give him what he wants. We lure him out."),
                 at(16).say("Sophia", "And when he shows up, the police are waiting to catch him."),
-                at(17).say("player",
-                           "I don't know, Sophia. That sounds dangerous. What if something goes "
-                           "wrong?"),
+                at(17).say(
+                    "player",
+                    "I don't know, Sophia. That sounds dangerous. What if something goes wrong?"),
                 at(18).say("Sophia", "Then you'll be there with me. I trust you more than anyone."),
                 at(19)
                     .backdrop(6)
                     .music("bgm_calm_night")
                     .say("story",
                          "Back in the dorm parking garage, you sit in the car for a moment."),
-                at(20).say("player",
-                           "Remember the day we moved in? Everything has changed so much since "
-                           "then."),
+                at(20).say(
+                    "player",
+                    "Remember the day we moved in? Everything has changed so much since then."),
                 at(21).say("Sophia",
                            "Some things haven't. You're still here. You're always here for me."),
                 at(22).choice("story", "How do you answer Sophia?", {"Friendly", "Kiss"}),
-                if_code(0,
-                        {
-                            at(24).say("story", "Sophia hugs you back, tight."),
-                            at(25).say("Sophia",
-                                       "I don't know what I'd do without you. Our friendship "
-                                       "means everything to me."),
-                            at(26).say("player", "Same here. We'll get through this together."),
-                            at(27).say("player",
-                                       "Whatever your plan is, I'll help you catch Sid. I "
-                                       "promise."),
-                            at(28).say("story",
-                                       "You get out of the car and head upstairs side by side."),
-                        }),
+                if_code(
+                    0,
+                    {
+                        at(24).say("story", "Sophia hugs you back, tight."),
+                        at(25).say("Sophia",
+                                   "I don't know what I'd do without you. Our friendship means "
+                                   "everything to me."),
+                        at(26).say("player", "Same here. We'll get through this together."),
+                        at(27).say("player",
+                                   "Whatever your plan is, I'll help you catch Sid. I promise."),
+                        at(28).say("story",
+                                   "You get out of the car and head upstairs side by side."),
+                    }),
                 if_code(1,
                         {
                             at(24).say("story",
-                                       "Sophia leans in and kisses you. Softly at first, then "
-                                       "not softly at all."),
+                                       "Sophia leans in and kisses you. Softly at first, then not "
+                                       "softly at all."),
                             at(25).say("story",
                                        "The windows fog up. For a while, Sid and the rest of the "
                                        "world disappear."),
@@ -91,16 +91,18 @@ const Chapter& chapter_39() {
                            "Packing for the tour. Our first show is two weeks after finals."),
                 at(32).say("player", "That's so soon! Are you ready?"),
                 at(33).say("Isaac", "Ready? I was born ready. This speaker, though, is not."),
-                at(34).say("Chandra", "Guess who's coming along? Me! Official band photographer."),
+                at(34).say("Chandra",
+                           "And I'm the official band photographer. It says so on my badge. I made "
+                           "the badge."),
                 at(35).say("player", "Of course you are. Who else would keep them in line?"),
                 at(36).say("Jacob", "You and Sophia should come see a show this summer."),
                 at(37).say("Isaac", "We'll put you on the guest list. Front row."),
                 at(38).say("story", "Isaac hands you a speaker box to carry while you talk."),
-                at(39).say("Chandra", "So what are you doing this summer?"),
+                at(39).say("Chandra", "And you? What does your summer look like?"),
                 at(40).say("Jacob", "Yeah, any big plans?"),
-                at(41).say("player",
-                           "A few days at home first. Then Sophia and I want to find jobs at "
-                           "the mall."),
+                at(41).say(
+                    "player",
+                    "A few days at home first. Then Sophia and I want to find jobs at the mall."),
                 at(42).say("player", "Nothing glamorous, but it pays."),
                 at(43).say("Isaac", "Well, if the mall gets boring, you know where to find us."),
                 at(44).say("player", "On the road in a spray-painted van. Got it."),
@@ -111,24 +113,22 @@ const Chapter& chapter_39() {
                               {"Summer", "Music", "School"}),
                 at(48).gain_followers().say(
                     "story",
-                    "Your post gets more likes than you expected. Smiling, you put down your "
-                    "phone and fall asleep."),
+                    "Your mom replies within a minute, in all capital letters. Smiling, you put "
+                    "the phone face down and let sleep take you."),
                 at(49)
                     .backdrop(8)
                     .music("bgm_possible")
                     .say("story", "You wake up the next morning feeling rested for once."),
                 at(50).say("story",
                            "Only two weeks of the semester left. Then finals, and then summer."),
-                at(51).backdrop(9).say(
-                    "story",
-                    "On your way across campus, someone jogs up behind you. It's Adam, looking "
-                    "nervous."),
-                at(52).say("Adam", "Hey, {name}. Got a second? I need to talk to you."),
+                at(51).backdrop(9).say("story",
+                                       "On your way across campus, someone jogs up behind you. "
+                                       "It's Adam, looking nervous."),
+                at(52).say("Adam", "Yo, {name}. Got a second? I need to talk to you."),
                 at(53).say("player", "Adam? Sure. What's up?"),
                 at(54).say("Adam",
-                           "So, Anna and I are on a break. It's complicated. But that's not the "
-                           "problem."),
-                at(55).say("player", "Okay... then what is?"),
+                           "So, Anna and I are on a break. Again. But that's not the problem."),
+                at(55).say("player", "Then what is?"),
                 at(56).say("Adam", "I'm failing two of my classes. Like, really failing."),
                 at(57).say("player", "Oh. That's not good."),
                 at(58).say("story", "Adam runs a hand through his hair."),
@@ -145,9 +145,8 @@ const Chapter& chapter_39() {
                            "library every night."),
                 at(66).say("Adam", "Peter? The game guy? Would he really help me?"),
                 at(67).say("player",
-                           "He's the smartest guy I know. Go to the library tonight and ask "
-                           "him."),
-                at(68).say("Adam", "Thanks. Seriously. I owe you one."),
+                           "He's the smartest guy I know. Go to the library tonight and ask him."),
+                at(68).say("Adam", "Thanks. Seriously. If I keep my spot, you get season tickets."),
                 at(69).say("story", "Adam jogs off, looking a little lighter."),
                 at(70).say("Adam", "Tell Peter I'm bringing snacks!"),
                 at(71).say("player", "I'm sure that'll win him over."),
@@ -155,21 +154,20 @@ const Chapter& chapter_39() {
                                         "In the lecture hall, Professor Langley waits until "
                                         "everyone has found a seat."),
                 at(73).say("langley",
-                           "Listen up. The final exam is in two weeks. It covers everything "
-                           "from the first day of the semester."),
+                           "Listen up. The final exam is in two weeks. It covers everything from "
+                           "the first day of the semester."),
                 at(74).say("langley",
                            "It counts for a large part of your grade. Study accordingly."),
                 at(75).say("story",
                            "A groan goes through the hall. You look around at your classmates."),
                 at(76).say("story",
-                           "In the front row, Adam now sits with Peter and Beth, taking notes "
-                           "like his life depends on it."),
+                           "In the front row, Adam now sits with Peter and Beth, writing down "
+                           "every word Langley says, even the good morning."),
                 at(77).say("langley",
-                           "Office hours are on the syllabus. I expect to see some of you "
-                           "there."),
-                at(78).say("story",
-                           "Your thoughts wander to Sophia's plan, and to Sid, out there "
-                           "somewhere."),
+                           "Office hours are on the syllabus. I expect to see some of you there."),
+                at(78).say(
+                    "story",
+                    "Your thoughts wander to Sophia's plan, and to Sid, who could be anywhere."),
                 at(79).say("story",
                            "And then to summer, and to everything that might come after it."),
                 at(80).say("langley", "That's all for today. Don't forget to read chapter twelve."),
@@ -178,17 +176,17 @@ const Chapter& chapter_39() {
             },
         .timer =
             {
-                at(23).by_code("story",
-                               {"You lean over and give Sophia a long, warm hug.",
-                                "You look at each other for a long moment. Neither of you looks "
-                                "away."}),
-                at(47).by_code("story",
-                               {"You post about your summer plans: a few days at home, then "
-                                "job hunting with Sophia.",
-                                "You post about the new music you've been listening to and "
-                                "the concerts you want to see.",
-                                "You post about the end of school and how nervous you are for "
-                                "finals."}),
+                at(23).by_code(
+                    "story",
+                    {"You lean over and give Sophia a long, warm hug.",
+                     "You look at each other for a long moment. Neither of you looks away."}),
+                at(47).by_code(
+                    "story",
+                    {"You post about your summer plans: a few days at home, then job hunting with "
+                     "Sophia.",
+                     "You post about the new music you've been listening to and the concerts you "
+                     "want to see.",
+                     "You post about the end of school and how nervous you are for finals."}),
             },
     };
     return chapter;

@@ -11,30 +11,30 @@ const Chapter& chapter_40() {
         .music = "bgm_possible",
         .tap =
             {
-                at(0).backdrop(4).say("story",
-                                      "The next evening you lie in bed, phone in hand, after a "
-                                      "long day of classes."),
-                at(1).say("story",
-                          "You haven't posted anything on VoriRovo in a while. Time to change "
-                          "that."),
+                at(0).backdrop(4).say(
+                    "story",
+                    "The next evening you lie in bed, phone in hand, after a long day of classes."),
+                at(1).say(
+                    "story",
+                    "You haven't posted anything on VoriRovo in a while. Time to change that."),
                 at(2).choice("story", "What do you post about?", {"Summer", "School", "Stalkers"}),
-                at(4).say("Sophia", "Knock knock. Got a minute?"),
+                at(4).say("Sophia",
+                          "Permission to come in? I brought cookies, so you know it's serious."),
                 at(5).say("player", "Always. Come in."),
-                at(6).say("Sophia",
-                          "Look at you. {followers} followers on VoriRovo! When did you get so "
-                          "popular?"),
+                at(6).say(
+                    "Sophia",
+                    "Look at you. {followers} followers on VoriRovo! When did you get so popular?"),
                 at(7).say("player", "I have no idea. I just post whatever's on my mind."),
                 at(8).say("Sophia",
-                          "Well, I have something on my mind. I've been messaging Sid. He "
-                          "thinks I want to see him."),
+                          "Well, I have something on my mind. I've been messaging Sid. He thinks I "
+                          "want to see him."),
                 at(9).say("story", "Sophia sits down on the edge of your bed, serious now."),
                 at(10).say("player", "You've been talking to him? Sophia, that's dangerous."),
                 at(11).say("player", "What did he say?"),
                 at(12).say("Sophia",
                            "He wants to meet. He might show up tonight. I need your help."),
                 at(13).say("player",
-                           "Of course I'll help. But I was going to study at the library "
-                           "tonight."),
+                           "Of course I'll help. But I was going to study at the library tonight."),
                 at(14).say("player", "Finals are coming, and I'm way behind."),
                 at(15).say("Sophia",
                            "The library. That's perfect, actually. Public, lots of exits. I'll "
@@ -42,32 +42,30 @@ const Chapter& chapter_40() {
                 at(16)
                     .backdrop(14)
                     .music("bgm_calm_night")
-                    .say(
-                        "story",
-                        "That night you find a table in the library, spread out your notes and try "
-                        "to focus."),
+                    .say("story",
+                         "That night you claim a table on the library's second floor and build a "
+                         "wall of notes around yourself."),
                 at(17).say("story",
                            "Your phone lights up with a text from Sophia: The plan is on. Stay "
                            "where you are."),
                 at(18).say("story",
-                           "You read the same page three times. Then someone drops into the "
-                           "chair across from you."),
-                at(19).say("Beth", "Hi! I didn't know you studied here at night too."),
+                           "You read the same page three times. Then someone drops into the chair "
+                           "across from you."),
+                at(19).say("Beth", "Oh! I didn't know you studied here at night too."),
                 at(20).say("player", "Only when I'm desperate. Which is now."),
                 at(21).say("Beth",
-                           "Look over there. Adam is studying with Peter. Every night this "
-                           "week!"),
+                           "Look over there. Adam is studying with Peter. Every night this week!"),
                 at(22).say("player",
                            "No way. I told him to ask Peter for help. It actually worked."),
                 at(23).say("Beth",
                            "Peter says he's not bad, once he stops talking about football."),
-                at(24).say("story",
-                           "Across the room, Peter is pointing at a textbook while Adam nods "
-                           "seriously."),
+                at(24).say(
+                    "story",
+                    "Across the room, Peter is pointing at a textbook while Adam nods seriously."),
                 at(25).say("player", "Good for him. I hope he passes."),
-                at(26).say("Beth", "Me too. Well, I'll let you study. Good luck on your finals!"),
+                at(26).say("Beth", "Me too. Well, I'll let you study. Don't let the notes win!"),
                 at(27).say("player", "Thanks, Beth. You too."),
-                at(28).say("Beth", "Don't stay up too late!"),
+                at(28).say("Beth", "And don't stay up too late."),
                 at(29).say("story",
                            "Beth heads back to Peter's table. You look down at your notes. Now, "
                            "where was I?"),
@@ -77,13 +75,11 @@ const Chapter& chapter_40() {
                 at(33)
                     .music("bgm_drama")
                     .say("Sophia",
-                         "There you are. He's coming. I told him to meet "
-                         "me outside at nine."),
+                         "There you are. He's coming. I told him to meet me outside at nine."),
                 at(34).say("player", "Tonight? Right now? Did you call the police?"),
                 at(35).say("Sophia",
-                           "I did. They're on their way too. We wait inside until they get "
-                           "here."),
-                at(36).say("player", "Okay. Stay close to me."),
+                           "I did. They're on their way too. We wait inside until they get here."),
+                at(36).say("player", "Then stay close to me."),
                 at(37).say("Sophia", "I'm not going anywhere."),
                 at(38).say("story",
                            "Thunder rolls over campus. Rain begins to hammer against the tall "
@@ -100,15 +96,14 @@ const Chapter& chapter_40() {
             },
         .timer =
             {
-                at(3).by_code("story",
-                              {"You post a picture of a calendar: Summer is almost here. Who's "
-                               "ready for the holidays?",
-                               "You post a picture of your textbook pile: School stress is "
-                               "real. Send coffee.",
-                               "You post a warning to your followers: Stalkers like Sid are "
-                               "real. Look out for your friends."}),
+                at(3).by_code("story", {"You post a picture of a calendar: Summer is almost here. "
+                                        "Who's ready for vacation?",
+                                        "You post a picture of your textbook pile: School stress "
+                                        "is real. Send coffee.",
+                                        "You post a warning to your followers: Stalkers like Sid "
+                                        "are real. Look out for your friends."}),
                 at(31).by_code("player",
-                               {"Anatomy? No, that's not it. Those aren't my anatomy notes.",
+                               {"Anatomy? No, I finished those chapters last week.",
                                 "Biology! Right. Cells, genes, all of it. Let's do this.",
                                 "Thermodynamics? No way. I'm not even taking that class."}),
             },

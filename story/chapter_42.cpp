@@ -25,12 +25,10 @@ const Chapter& chapter_42() {
                     .music("bgm_possible")
                     .say("story",
                          "You step out of the classroom building into the sunshine. That was the "
-                         "last "
-                         "lab class of your college life."),
+                         "last lab class of your college life."),
                 at(4).say("story", "Your phone buzzes. A text from Lily."),
                 at(5).say("Lily",
-                          "The doctor just told us! It's a boy!!! I'm so excited I could "
-                          "scream!"),
+                          "The doctor just told us! It's a boy!!! I'm so excited I could scream!"),
                 at(6).say("story",
                           "A few months ago, Lily found out that she was pregnant. It was a "
                           "surprise to everyone, Lily most of all."),
@@ -38,44 +36,42 @@ const Chapter& chapter_42() {
                           "She says Adam is the father. Knowing Lily, and knowing Adam, you have "
                           "your doubts."),
                 at(8).say("story",
-                          "Adam is headed for professional football after graduation. Scouts "
-                          "came to every game this season."),
+                          "Adam is headed for professional football after graduation. Scouts came "
+                          "to every game this season."),
                 at(9).say("story",
-                          "Ever since Peter tutored him in first year, Adam has taken his "
-                          "studies seriously. His grades even went up."),
+                          "Ever since Peter tutored him freshman year, Adam has taken his studies "
+                          "seriously. His grades even went up."),
                 at(10).say("story",
                            "Peter and Beth are still together. Last month Peter proposed on the "
                            "library steps."),
                 at(11).say("story", "Beth said yes before he even finished the question."),
-                at(12).backdrop(20).say(
-                    "story",
-                    "You head downtown to the Cafe, where Sophia is already waiting at your old "
-                    "booth."),
+                at(12).backdrop(20).say("story",
+                                        "You head downtown to the Cafe, where Sophia is already "
+                                        "waiting at your old booth."),
                 at(13).say("Sophia", "There you are! I was about to send a search party."),
                 at(14).say("player", "Sorry, sorry. The lab ran late. Last one ever, though!"),
-                at(15).say("Cory", "Well, look who it is. What are we drinking today?"),
+                at(15).say("Cory", "My two oldest regulars. What are we drinking today?"),
                 at(16).choice("player", "I'll have a...", {"Mocha Latte", "Ice Tea", "Coffee"}),
                 at(18).say("story", "Cory heads back behind the counter, humming to himself."),
-                at(19).say("Sophia",
-                           "I'm so proud of Cory. He bought the whole Cafe last year. It's his "
-                           "now."),
+                at(19).say(
+                    "Sophia",
+                    "I'm so proud of Cory. He bought the whole Cafe last year. It's his now."),
                 at(20).say("player",
-                           "He deserves it. I still have no idea what I want to do for a "
-                           "living."),
+                           "He deserves it. I still have no idea what I want to do for a living."),
                 at(21).say("Cory", "Here you go. Best drinks in Hartridge, as always."),
                 at(22).say("Sophia", "Thanks, Cory. You're the best."),
                 at(23).say("Cory", "I know. Let me know if you need anything else."),
                 at(24).say("story",
-                           "Sophia scrolls through VoriRovo while you sip your drink. Suddenly "
-                           "she gasps."),
+                           "Sophia scrolls through VoriRovo while you sip your drink. Suddenly she "
+                           "gasps."),
                 at(25).say("Sophia",
                            "Look at this! Jacob and Isaac's band is premiering their new music "
                            "video on TV. On actual TV!"),
                 at(26).say("player", "No way! They've come so far since that van."),
-                at(27).say("Sophia", "I know! Remember when they played the Cafe stage?"),
+                at(27).say("Sophia", "I know. Remember when they played the Cafe stage?"),
                 at(28).say("story",
-                           "Their band signed a record deal last year, and their first album "
-                           "comes out this summer. They tour every break."),
+                           "Their band signed a record deal last year, and their first album comes "
+                           "out this summer. They tour every break."),
                 at(29).say("story",
                            "Chandra still travels with them. She and Isaac have an open "
                            "relationship now, which seems to suit them both."),
@@ -83,38 +79,40 @@ const Chapter& chapter_42() {
                 at(31)
                     .act([](ChapterEnv& e) { e.store.followers += e.store.popularity * 10; })
                     .say("Sophia",
-                         "Are you kidding? You have {followers} followers on VoriRovo! People "
-                         "love your lunch pictures."),
-                at(32).say("player", "Okay, okay. Maybe I'm a little bit famous."),
+                         "Are you kidding? You have {followers} followers on VoriRovo! People love "
+                         "your lunch pictures."),
+                at(32).say("player", "Fine. Maybe I'm a little bit famous."),
                 at(33).say("Sophia",
-                           "Speaking of the future, I have a job interview next week. At the "
+                           "Forget your lunch, I have news. A job interview next week, at the "
                            "research lab downtown I told you about."),
-                at(34).say("player", "The dream job? Sophia, that's amazing! You'll get it."),
+                at(34).say("player", "The dream job? Sophia! You'll get it. I know you will."),
                 at(35).say("story",
                            "You both think of Chris. His app went viral in your second year, and "
                            "he left college to run his own company."),
                 at(36).say("story",
                            "He has already offered both of you jobs, any time you want them."),
-                at(37).say("Sophia",
-                           "Chris made it look so easy. Do you think we'll ever be that "
-                           "successful?"),
+                at(37).say(
+                    "Sophia",
+                    "Chris made it look so easy. Do you think we'll ever be that successful?"),
                 at(38).say("player", "I don't know. But I think we'll be okay. We always are."),
                 at(39).say("Sophia", "We always are. To the future, then."),
                 at(40).say("player", "To the future."),
                 at(41).say("story",
                            "You look out the window at the busy street. In a few days, college "
                            "will be over."),
-                at(42).say("story",
-                           "Whatever comes next, you have a feeling it's going to be an "
-                           "adventure."),
+                at(42).say(
+                    "story",
+                    "Whatever comes next, you have a feeling it's going to be an adventure."),
                 at(43).end_chapter(),
                 at(44).open("myroom_chapter_43"),
             },
         .timer =
             {
                 at(17).by_code(
-                    "Cory", {"One Mocha Latte, coming right up.", "One Ice Tea, coming right up.",
-                             "One Coffee, coming right up."}),
+                    "Cory",
+                    {"A Mocha Latte. I burned one of these my first week here. I've improved.",
+                     "Ice Tea, in a proper glass this time. Senior privileges.",
+                     "Coffee, strong. Graduation week is no time for weak coffee."}),
             },
     };
     return chapter;

@@ -12,11 +12,11 @@ const Chapter& chapter_43() {
         .tap =
             {
                 at(0).backdrop(17).say("story",
-                                       "On Saturday afternoon, the day before graduation, you "
-                                       "meet Chris and Sophia at the mall's movie theater."),
+                                       "On Saturday afternoon, the day before graduation, you meet "
+                                       "Chris and Sophia at the mall's movie theater."),
                 at(1).say("Sophia",
-                          "I've been waiting for this movie for two years. Two years! If it's "
-                          "bad, I'm going to cry."),
+                          "I've been waiting for this movie for two years. Two years! If it's bad, "
+                          "I'm going to cry."),
                 at(2).say("player", "Shh, it's starting. Pass the popcorn."),
                 at(3).say("Chris", "No talking during the movie. That's the rule."),
                 at(4).say("Sophia", "You're no fun. Fine. Shh."),
@@ -25,7 +25,7 @@ const Chapter& chapter_43() {
                           "gasping at every twist."),
                 at(6).say("story",
                           "When the credits roll, the whole theater bursts into applause."),
-                at(7).say("player", "That was incredible. Worth every minute of the wait."),
+                at(7).say("player", "Two years of waiting, and it was worth every minute."),
                 at(8).say("player",
                           "I'm glad we got to see one last movie together before we graduate."),
                 at(9).say("Chris", "Me too. So what are we doing tonight? It's our last night."),
@@ -35,72 +35,71 @@ const Chapter& chapter_43() {
                 at(11).say("Chris", "I can't decide. {name}, you pick."),
                 at(12).choice("story", "Where do you want to party tonight?",
                               {"Bubble Club", "Frat House"}),
-                at(14).say("Sophia", "Perfect. Let's make it a night to remember!"),
+                at(14).say("Sophia", "Perfect. And tonight, nobody goes home early!"),
                 at(15).backdrop(18).say(
                     "story",
-                    "That evening the three of you drive downtown, the windows down and the "
-                    "music up."),
+                    "That evening the three of you pile into your car, windows down and music up."),
                 at(16).say("player", "Is everyone else coming tonight?"),
                 at(17).say("Sophia", "Everyone. I made sure of it. Nobody misses the last night."),
                 if_code(0,
                         {
-                            at(18).backdrop(19).say(
-                                "story",
-                                "You arrive at the Bubble Club. It's already packed from wall "
-                                "to wall."),
+                            at(18).backdrop(19).say("story",
+                                                    "You arrive at the Bubble Club. It's already "
+                                                    "packed from wall to wall."),
                         }),
-                if_code(1,
-                        {
-                            at(18).backdrop(15).say(
-                                "story",
-                                "You arrive at the Frat House. It's already packed from wall to "
-                                "wall."),
-                        }),
+                if_code(
+                    1,
+                    {
+                        at(18).backdrop(15).say(
+                            "story",
+                            "You arrive at the frat house. It's already packed from wall to wall."),
+                    }),
                 at(19)
                     .music("bgm_rapbeat")
-                    .say("player",
-                         "Wow. I don't think I've ever seen this many people in one place."),
-                at(20).say("Anna",
-                           "There you are! The party doesn't officially start until we're all "
-                           "here."),
+                    .say("player", "I don't think I've ever seen this many people in one place."),
+                at(20).say(
+                    "Anna",
+                    "There you are! The party doesn't officially start until we're all here."),
                 at(21).say("story",
                            "Anna arrives with Adam, and Lily follows right behind them, one hand "
                            "resting on her round belly."),
-                at(22).say("Sophia", "Lily! Look at you! How are you feeling?"),
-                at(23).say("player", "Congratulations, Lily. A boy! That's so exciting."),
-                at(24).say("Lily", "Thank you! I'm huge and tired all the time, but I'm so happy."),
+                at(22).say("Sophia", "Lily! Look at you. How are you feeling?"),
+                at(23).say("player", "Congratulations, Lily. A boy! We're all going to spoil him."),
+                at(24).say("Lily", "Thank you. I'm huge and tired all the time, but I'm so happy."),
                 at(25).say("Adam", "That's my boy in there. Future quarterback."),
                 at(26).say("story",
-                           "Anna's smile goes tight. She takes Adam by the arm and steers him "
-                           "away toward the bar."),
-                at(27).say("Anna", "Adam, come on. You promised me a drink."),
+                           "Anna's smile goes tight. She takes Adam by the arm and steers him away "
+                           "toward the bar."),
+                at(27).say("Anna",
+                           "Come on, Adam. You can tell me all about your future quarterback over "
+                           "a drink."),
                 at(28).say("story", "Lily watches them go with a little sigh."),
                 at(29).say("Chris", "Are you okay, Lily?"),
                 at(30).say("Lily", "I'm fine. Anna can have him for now."),
-                at(31).say("Lily",
-                           "Once the baby comes, Adam will see that he belongs with us. You'll "
-                           "see."),
+                at(31).say(
+                    "Lily",
+                    "Once the baby comes, Adam will see that he belongs with us. You'll see."),
                 at(32).say("story",
                            "A cheer rises near the door. Isaac, Chandra and Jacob have arrived, "
                            "and people are already pointing."),
                 at(33).say("Isaac", "Sorry we're late. We had to sneak past a few fans."),
-                at(34).say("story",
-                           "Within seconds, a line forms. Everyone wants an autograph or a "
-                           "picture."),
+                at(34).say(
+                    "story",
+                    "Within seconds, a line forms. Everyone wants an autograph or a picture."),
                 at(35).say("Lily", "Can you sign my belly? Is that weird? That's weird."),
                 at(36).say("Jacob", "That's a little weird. But sure."),
                 at(37).say("Chandra", "This is the life. Rock stars at last."),
                 at(38).say("story", "You laugh and head toward the bar to get a drink."),
                 at(39).say("story",
-                           "Behind the bar, a familiar face grins at you. It's Cory, helping "
-                           "out for the night."),
+                           "Behind the bar, a familiar face grins at you. It's Cory, helping out "
+                           "for the night."),
                 at(40).say("player", "Cory? What are you doing back there?"),
                 at(41).say("Cory",
-                           "A friend asked me to help with the drinks. Running my own cafe has "
-                           "made me pretty good at this."),
+                           "A friend asked me to help with the drinks. Running the Cafe has made "
+                           "me quick with a shaker."),
                 at(42).say("Cory",
-                           "I still can't believe it's mine. Owning the Cafe was my dream, and "
-                           "now I live it every day."),
+                           "I still can't believe my name is over the door. My Cafe. I say it "
+                           "every morning, just to hear it."),
                 at(43).say("player",
                            "I'm happy for you. It's sad that college is ending. But I'm excited "
                            "too, you know?"),
@@ -110,8 +109,7 @@ const Chapter& chapter_43() {
                 at(47).say("Alyssa", "Did somebody say shots? I made it!"),
                 at(48).say("Sophia", "Alyssa! Now we're all here."),
                 at(49).say("story",
-                           "Across the group, Alyssa's eyes meet Lily's for a long, quiet "
-                           "moment."),
+                           "Across the group, Alyssa's eyes meet Lily's for a long, quiet moment."),
                 at(50).say("Alyssa", "Hi, Lily. You look beautiful."),
                 at(51)
                     .music("bgm_calm_night", false)
@@ -120,24 +118,23 @@ const Chapter& chapter_43() {
                          "close."),
                 at(52).say("Chandra", "One last toast before we graduate. Somebody say something!"),
                 at(53).say("player",
-                           "To the best four years of our lives, and to the friends who made "
-                           "them. To us!"),
+                           "To the best four years of our lives, and to the friends who made them. "
+                           "To us!"),
                 at(54).say("Adam", "To us!"),
                 at(55).say("story", "Everyone cheers and drinks together."),
-                at(56).say("story",
-                           "The rest of the night blurs into laughter, dancing and one more "
-                           "round."),
+                at(56).say(
+                    "story",
+                    "The rest of the night blurs into laughter, dancing and one more round."),
                 at(57).say("story",
-                           "Tomorrow is graduation. Tonight, you're exactly where you want to "
-                           "be."),
+                           "Tomorrow is graduation. Tonight, you're exactly where you want to be."),
                 at(58).end_chapter(),
                 at(59).open("myroom_staytuned"),
             },
         .timer =
             {
-                at(13).by_code("player", {"Let's go to the Bubble Club. For old times' sake.",
-                                          "Let's go to the Frat House. It's the last party of "
-                                          "the year!"}),
+                at(13).by_code("player",
+                               {"Let's go to the Bubble Club. For old times' sake.",
+                                "Let's go to the Frat House. It's the last party of the year!"}),
             },
     };
     return chapter;

@@ -13,31 +13,44 @@ const Chapter& chapter_vorlaine() {
         .music = "bgm_calm_night",
         .tap =
             {
-                at(0).backdrop(14).say("story",
-                                       "It's late, and the library is almost empty. You've read "
-                                       "the same paragraph five times."),
-                at(1).say("player", "Focus. Just one more page. Come on, brain."),
-                at(2).say("Peter", "Studying this late? You look like you need a break."),
-                at(3).say("story", "Peter drops into the chair next to you with a grin."),
+                at(0).backdrop(14).say(
+                    "story",
+                    "It's late, and the library is almost empty. You've read the same paragraph "
+                    "five times, and it still hasn't told you anything."),
+                at(1).say("player", "Focus. One more page. Come on, brain, you had one job."),
+                at(2).say("Peter",
+                          "Studying at this hour? Your eyes are doing the thing my laptop does "
+                          "right before it crashes."),
+                at(3).say("story",
+                          "Peter drops into the chair next to you, backpack and all, and grins."),
                 at(4).say("player",
-                          "A break sounds amazing right now. Everything is blurring together."),
-                at(5).say("Peter", "A break! That reminds me. Vorlaine is out!"),
+                          "A break would be nice. The words started swapping places about ten "
+                          "minutes ago."),
+                at(5).say("Peter",
+                          "A break! Then your timing is perfect. Vorlaine is out. As of tonight."),
                 at(6).say("Peter",
-                          "The newest game from Vellmora. I've been waiting for it all year, "
-                          "and it's finally here."),
-                at(7).say("player", "I could really use something fun right about now."),
-                at(8).say("Peter", "Then you're in luck. It's exactly what you need."),
-                at(9).say("player", "Okay, you've got my attention. Where do I get it?"),
-                at(10).say("Peter", "Here, I'll show you. I have the link right on my phone."),
-                at(11).say("story", "Peter holds up his phone and slides it across the table."),
-                at(12).say("Peter", "So what do you say? Want to give it a try?"),
+                          "The newest game from Vellmora. I've had a countdown on my phone since "
+                          "September, and it finally hit zero."),
+                at(7).say("player",
+                          "Does it have bones in it? Because I've had enough bones for one night."),
+                at(8).say("Peter",
+                          "No bones. Well, one skeleton boss, but he's very polite. It's the best "
+                          "thing you can do with the next hour, scientifically."),
+                at(9).say("player", "Fine, you've got my attention. Where do I get it?"),
+                at(10).say("Peter",
+                           "Right here. I keep the link on my home screen, next to my calendar, "
+                           "where it belongs."),
+                at(11).say("story",
+                           "Peter slides his phone across the table, the link already open."),
+                at(12).say("Peter",
+                           "So? One quick look? I'll give you back to your textbook afterward. "
+                           "Mostly intact."),
                 at(13).choice("story", "Take a break from Brindlewood to try Vorlaine?",
                               {"Sure", "No thanks"}),
-                at(15).by_code("Peter",
-                               {"Awesome! I hope you love it. Leave a rating if you do, it "
-                                "really helps the developer.",
-                                "No worries. Back to the books for me too, then. Good luck "
-                                "studying!"}),
+                at(15).by_code("Peter", {"Excellent choice. If you love it, rate it. Developers "
+                                         "live on those stars, and I want a sequel.",
+                                         "Fair enough. I'll save you a spot in my guild. Good luck "
+                                         "with that paragraph."}),
                 if_code(0,
                         {
                             at(16)
@@ -48,9 +61,10 @@ const Chapter& chapter_vorlaine() {
             },
         .timer =
             {
-                at(14).by_code("player",
-                               {"Sure, why not? I'll give it a try.",
-                                "It sounds fun, but I'm way too busy right now. Maybe later."}),
+                at(14).by_code(
+                    "player",
+                    {"Sure, why not? One look can't hurt.",
+                     "It sounds fun, but I'm buried right now. Ask me again after finals."}),
             },
         .object = "chapter_vorlaine",
         .screen = "myroom_chapter_vorlaine",
