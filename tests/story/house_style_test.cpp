@@ -1,0 +1,110 @@
+// The book reads as one: house spelling, and no stock phrase used twice. The
+// lists are the habits that crept in when chapters were written apart; a new
+// line that brings one back fails here before an editor has to find it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/chapter.h"
+#include "story/story.h"
+
+namespace bw {
+namespace {
+
+struct Where {
+    int chapter;
+    int frame;
+};
+
+// Every distinct line of the book, lower-cased, with the first place it stands.
+// A line repeated word for word (chapter 44 opens with chapter 43's lines) counts once.
+std::map<std::string, Where> book_lines() {
+    std::map<std::string, Where> lines;
+    for (const Chapter* c : story_chapters())
+        for (const auto* list : {&c->tap.list, &c->timer.list})
+            for (const Block& b : *list)
+                for (const Line& l : b.lines) {
+                    std::string text = l.text;
+                    std::transform(text.begin(), text.end(), text.begin(),
+                                   [](unsigned char ch) { return std::tolower(ch); });
+                    lines.emplace(text, Where{c->number, b.frame});
+                }
+    return lines;
+}
+
+bool is_word_char(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+// Whole-word (or whole-phrase) occurrences of `what` in `text`.
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        const bool starts = at == 0 || !is_word_char(text[at - 1]);
+        const std::size_t end = at + what.size();
+        const bool ends = end >= text.size() || !is_word_char(text[end]);
+        if (starts && ends) ++n;
+    }
+    return n;
+}
+
+TEST(HouseStyle, AmericanSpellingThroughout) {
+    const char* british[] = {
+        "colour",      "colours",    "coloured",   "favourite",  "favourites", "neighbour",
+        "neighbours",  "jewellery",  "travelling", "travelled",  "behaviour",  "grey",
+        "pyjamas",     "theatre",    "theatres",   "tyres",      "tyre",       "sombre",
+        "towards",     "cosy",       "recognise",  "recognised", "realise",    "realised",
+        "apologise",   "apologised", "organise",   "organised",  "centre",     "honour",
+        "humour",      "defence",    "licence",    "practise",   "learnt",     "whilst",
+        "amongst",     "mum",        "programme",  "cheque",     "make-up",    "open mic night",
+        "type casting"};
+    for (const auto& [text, where] : book_lines())
+        for (const char* word : british)
+            EXPECT_EQ(count_of(text, word), 0) << "\"" << word << "\" in chapter " << where.chapter
+                                               << " frame " << where.frame << ": " << text;
+}
+
+TEST(HouseStyle, EveryStockPhraseAtMostOnceInTheBook) {
+    const char* stock[] = {"coming right up",
+                           "speaking of",
+                           "take a deep breath",
+                           "takes a deep breath",
+                           "how are you holding up",
+                           "likes start rolling in",
+                           "knock, knock",
+                           "knock knock",
+                           "see this coming",
+                           "see that coming",
+                           "before you know it",
+                           "i owe you one",
+                           "you two are adorable",
+                           "still out there",
+                           "lifesaver",
+                           "only just beginning",
+                           "everything in between",
+                           "a night to remember",
+                           "oh my god",
+                           "you don't have to ask me twice",
+                           "like his life depends on it",
+                           "heart attack"};
+    const auto lines = book_lines();
+    for (const char* phrase : stock) {
+        std::vector<std::string> places;
+        for (const auto& [text, where] : lines)
+            for (int i = count_of(text, phrase); i > 0; --i)
+                places.push_back("chapter " + std::to_string(where.chapter) + " frame " +
+                                 std::to_string(where.frame));
+        std::string all;
+        for (const auto& p : places) all += "\n  " + p;
+        EXPECT_LE(places.size(), 1u)
+            << "\"" << phrase << "\" stands " << places.size() << " times:" << all;
+    }
+}
+
+}  // namespace
+}  // namespace bw
