@@ -117,7 +117,7 @@ void install_promotions(Engine& engine) {
         define_panel(assets, std::string("spr_button_") + app, "Get " + capitalised(app));
     for (const char* app : kStoreIcons)
         define_picture(assets, std::string("spr_icon_") + app, SpriteKind::picture, "", 96, 96);
-    // The episode's name on the ribbon along the picture's foot.
+    // The episode's name on the calm band across the picture's middle.
     for (const Promotion& p : kPromotions)
         assets.define_sprite(std::string("spr_promo_") + p.app, SpriteSpec{.w = 520,
                                                                            .h = 240,
@@ -125,7 +125,6 @@ void install_promotions(Engine& engine) {
                                                                            .oy = 120,
                                                                            .kind = SpriteKind::logo,
                                                                            .label = p.title,
-                                                                           .label_y = 0.85,
                                                                            .label_h = 0.16});
 
     for (const Promotion& p : kPromotions) {
