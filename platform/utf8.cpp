@@ -62,7 +62,10 @@ bool is_valid_utf8(std::string_view s) {
     return true;
 }
 
-std::string replace_invalid_utf8(std::string_view s) {
+namespace {
+
+// The valid sequences of s, each invalid stretch swapped for `stand_in`.
+std::string repaired(std::string_view s, std::string_view stand_in) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
@@ -70,25 +73,21 @@ std::string replace_invalid_utf8(std::string_view s) {
             out.append(s.substr(i, n));
             i += n;
         } else {
-            out.append(kReplacement);
+            out.append(stand_in);
             i += invalid_run(s, i);
         }
     }
     return out;
 }
 
+}  // namespace
+
+std::string replace_invalid_utf8(std::string_view s) {
+    return repaired(s, kReplacement);
+}
+
 std::string drop_invalid_utf8(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        if (std::size_t n = utf8_sequence(s, i)) {
-            out.append(s.substr(i, n));
-            i += n;
-        } else {
-            i += invalid_run(s, i);
-        }
-    }
-    return out;
+    return repaired(s, {});
 }
 
 }  // namespace bw
