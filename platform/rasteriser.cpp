@@ -165,6 +165,9 @@ Rasteriser::TextTexture* Rasteriser::line_texture(FontId font, std::string_view 
                 tt.w = s->w;
                 tt.h = s->h;
                 tt.texture = texture_from(renderer_, s);
+                ++text_stats_.textures_made;
+                text_stats_.widest = std::max(text_stats_.widest, tt.w);
+                text_stats_.tallest = std::max(text_stats_.tallest, tt.h);
             }
         }
         it = line_textures_.emplace(std::tuple<FontId, std::string>(font, text), tt).first;

@@ -25,6 +25,13 @@ public:
     // The engine's current frame, with the ad card and the prompt over it.
     void render();
 
+    // What text has cost so far: glyph textures made and the largest of them.
+    struct TextStats {
+        int textures_made = 0;
+        int widest = 0, tallest = 0;
+    };
+    const TextStats& text_stats() const { return text_stats_; }
+
 private:
     void item(const DrawBackdrop& b);
     void item(const DrawSprite& s);
@@ -66,6 +73,7 @@ private:
     std::map<std::tuple<FontId, int, int, std::string>, TextBlock, std::less<>> blocks_;
     std::map<std::tuple<FontId, std::string>, TextTexture, std::less<>> line_textures_;
     int max_texture_w_ = 0, max_texture_h_ = 0;  // 0: no limit
+    TextStats text_stats_;
     std::uint64_t frame_counter_ = 0;
 };
 
