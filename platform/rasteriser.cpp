@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "platform/engine.h"
@@ -408,28 +409,45 @@ void Rasteriser::render() {
                       [this](auto& kv) { return frame_counter_ - kv.second.last_used >= 600; });
 }
 
+namespace {
+
+// The software renderer the screenshots draw with, kept with its textures for
+// the whole game.
+struct ScreenshotCanvas {
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Rasteriser> raster;
+    ~ScreenshotCanvas() {
+        raster.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+    }
+};
+
+}  // namespace
+
 bool save_screenshot(Engine& engine, const std::string& path, std::string& error) {
-    SDL_Surface* target =
-        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!target) {
-        error = SDL_GetError();
-        return false;
+    auto canvas = std::static_pointer_cast<ScreenshotCanvas>(engine.screenshot_cache);
+    if (!canvas) {
+        canvas = std::make_shared<ScreenshotCanvas>();
+        canvas->target = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+        if (!canvas->target) {
+            error = SDL_GetError();
+            return false;
+        }
+        canvas->renderer = SDL_CreateSoftwareRenderer(canvas->target);
+        if (!canvas->renderer) {
+            error = SDL_GetError();
+            return false;
+        }
+        canvas->raster = std::make_unique<Rasteriser>(engine, canvas->renderer);
+        engine.screenshot_cache = canvas;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    if (!renderer) {
-        error = SDL_GetError();
-        SDL_FreeSurface(target);
-        return false;
-    }
-    {
-        Rasteriser r(engine, renderer);
-        r.render();
-        SDL_RenderPresent(renderer);
-    }
-    bool ok = IMG_SavePNG(target, path.c_str()) == 0;
+    canvas->raster->render();
+    SDL_RenderPresent(canvas->renderer);
+    bool ok = IMG_SavePNG(canvas->target, path.c_str()) == 0;
     if (!ok) error = IMG_GetError();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
     return ok;
 }
 
