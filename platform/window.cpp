@@ -70,8 +70,8 @@ RenderChoice choose_renderer() {
     return fallback;
 }
 
-// BRINDLEWOOD_STATS=1: a line a second on standard error with the presents
-// made, and one at the first frame, for measuring the window's cost.
+// BRINDLEWOOD_STATS=1: four lines a second on standard error with the
+// presents made, and one at the first frame, for measuring the window's cost.
 class PresentStats {
 public:
     PresentStats() {
@@ -91,11 +91,13 @@ public:
     void tick(Engine& engine) {
         if (!on_) return;
         Uint64 now = SDL_GetPerformanceCounter();
-        if (now - second_start_ < SDL_GetPerformanceFrequency()) return;
-        std::fprintf(stderr, "brindlewood: stats: screen=%s ad=%d prompt=%d presents=%llu\n",
-                     engine.screen().c_str(), engine.ads().covering() ? 1 : 0,
-                     engine.prompt().is_open() ? 1 : 0,
-                     static_cast<unsigned long long>(second_presents_));
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        if (now - second_start_ < freq / 4) return;
+        std::fprintf(
+            stderr, "brindlewood: stats: screen=%s ad=%d prompt=%d presents=%llu ms=%.1f\n",
+            engine.screen().c_str(), engine.ads().covering() ? 1 : 0,
+            engine.prompt().is_open() ? 1 : 0, static_cast<unsigned long long>(second_presents_),
+            1000.0 * static_cast<double>(now - second_start_) / static_cast<double>(freq));
         second_presents_ = 0;
         second_start_ = now;
     }
