@@ -107,6 +107,49 @@ void Rasteriser::item(const DrawBackdrop& b) {
     if (SDL_Texture* t = backdrop_texture(b.number)) SDL_RenderCopy(renderer_, t, nullptr, nullptr);
 }
 
+SDL_FRect Rasteriser::sprite_rect(const DrawSprite& s) const {
+    // Snapped to the window's pixels: a slowly pulsing picture then changes
+    // only when its size does by a whole pixel, and is presented only then.
+    float kx = 1, ky = 1;
+    SDL_RenderGetScale(renderer_, &kx, &ky);
+    if (!(kx > 0) || !(ky > 0)) kx = ky = 1;
+    const SpriteSpec& spec = engine_.assets().sprite(s.sprite);
+    const double x1 = s.x - spec.ox * s.xscale, y1 = s.y - spec.oy * s.yscale;
+    const double x2 = x1 + spec.w * s.xscale, y2 = y1 + spec.h * s.yscale;
+    auto snap = [](double v, float k) { return static_cast<float>(std::round(v * k) / k); };
+    const float sx1 = snap(x1, kx), sy1 = snap(y1, ky);
+    return {sx1, sy1, snap(x2, kx) - sx1, snap(y2, ky) - sy1};
+}
+
+bool Rasteriser::picture_changed() {
+    // The frame as it will be drawn: sprites by their snapped rectangles and
+    // whole alpha steps, everything else as it is, and the overlays' state.
+    std::vector<DrawItem> picture = engine_.frame().items();
+    for (DrawItem& d : picture) {
+        if (auto* s = std::get_if<DrawSprite>(&d)) {
+            const SDL_FRect r = sprite_rect(*s);
+            s->x = r.x;
+            s->y = r.y;
+            s->xscale = r.w;
+            s->yscale = r.h;
+            s->alpha = std::lround(std::clamp(s->alpha, 0.0, 1.0) * 255);
+        }
+    }
+    Prompt& p = engine_.prompt();
+    if (engine_.ads().covering()) picture = {DrawBackdrop{-1}};  // the card hides the frame
+    if (p.is_open()) {
+        DrawText caption, text;
+        caption.text = p.caption();
+        text.text = p.text();
+        text.wrap = p.selected() ? 1 : 0;
+        picture.push_back(std::move(caption));
+        picture.push_back(std::move(text));
+    }
+    if (picture == presented_) return false;
+    presented_ = std::move(picture);
+    return true;
+}
+
 void Rasteriser::item(const DrawSprite& s) {
     SDL_Texture* t = sprite_texture(s.sprite);
     if (!t) return;
@@ -117,9 +160,7 @@ void Rasteriser::item(const DrawSprite& s) {
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     int fw = tw / frames;
     SDL_Rect src{sub * fw, 0, fw, th};
-    SDL_FRect dst{static_cast<float>(s.x - spec.ox * s.xscale),
-                  static_cast<float>(s.y - spec.oy * s.yscale),
-                  static_cast<float>(spec.w * s.xscale), static_cast<float>(spec.h * s.yscale)};
+    SDL_FRect dst = sprite_rect(s);
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255)));
     SDL_RenderCopyF(renderer_, t, &src, &dst);
 }

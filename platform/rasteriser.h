@@ -24,6 +24,9 @@ public:
 
     // The engine's current frame, with the ad card and the prompt over it.
     void render();
+    // Whether the picture render() would draw differs from the one this was
+    // last asked about (sprites are drawn snapped to whole pixels).
+    bool picture_changed();
 
     // What text has cost so far: glyph textures made and the largest of them.
     struct TextStats {
@@ -47,6 +50,7 @@ private:
         std::uint64_t last_used = 0;
     };
     TextTexture* line_texture(FontId font, std::string_view line);
+    SDL_FRect sprite_rect(const DrawSprite& s) const;
     SDL_Texture* sprite_texture(const std::string& name);
     SDL_Texture* backdrop_texture(int number);
 
@@ -74,6 +78,7 @@ private:
     std::map<std::tuple<FontId, std::string>, TextTexture, std::less<>> line_textures_;
     int max_texture_w_ = 0, max_texture_h_ = 0;  // 0: no limit
     TextStats text_stats_;
+    std::vector<DrawItem> presented_;
     std::uint64_t frame_counter_ = 0;
 };
 

@@ -215,10 +215,13 @@ int run_window(Engine& engine) {
 
         // A frame is presented only when the picture changed.
         if (engine.frame_version() != drawn_version) {
-            raster->render();
-            SDL_RenderPresent(renderer);
+            const bool changed = raster->picture_changed();
+            if (changed || drawn_version == ~0ull) {
+                raster->render();
+                SDL_RenderPresent(renderer);
+                stats.presented();
+            }
             drawn_version = engine.frame_version();
-            stats.presented();
         }
         stats.tick(engine);
 
