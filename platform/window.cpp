@@ -149,6 +149,8 @@ int run_window(Engine& engine) {
     std::uint64_t drawn_version = ~0ull;
     bool text_input = false;
     PresentStats stats;
+    std::uint64_t idle_version = 0;
+    int idle_steps = 0;
 
     while (!engine.ended()) {
         SDL_Event e;
@@ -225,8 +227,15 @@ int run_window(Engine& engine) {
         }
         stats.tick(engine);
 
+        // While the picture stands still the loop wakes for every third step
+        // only and runs the steps due (input wakes it at once): a still screen
+        // then costs a third of the wake-ups.
+        idle_steps = engine.frame_version() == idle_version ? idle_steps + 1 : 0;
+        idle_version = engine.frame_version();
+        const Uint64 wake = idle_steps >= kStepsPerSecond / 2 ? next + 2 * step_ticks : next;
         Uint64 after = SDL_GetPerformanceCounter();
-        if (after < next) SDL_Delay(static_cast<Uint32>((next - after) * 1000 / freq));
+        if (after < wake)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>((wake - after) * 1000 / freq));
     }
     stats.finish();
     raster.reset();
