@@ -1,5 +1,6 @@
 // The window presents a frame only when the picture changed: the engine's
 // frame version moves exactly when the frame, the ad card or the prompt does.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/rasteriser.h"
 #include "tests/support/automation_harness.h"
 
 namespace bw {
@@ -84,6 +86,51 @@ TEST(FrameVersion, TheAdCardChangesThePictureAsItComesAndAsItGoes) {
     int changes = 0;
     while (e.ads().covering()) changes += changes_over(game, 1);
     EXPECT_EQ(changes, 1);  // the step it went
+}
+
+// What the window presents: the picture as drawn, sprites snapped to whole
+// pixels, so a slow pulse presents only when it moves a pixel.
+TEST(PresentedPicture, ChangesOnlyWhenWhatIsDrawnDoes) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int min, max;  // presents over 120 steps
+    } cases[] = {
+        {"main menu (the title pulses)", "", 20, 90},
+        {"title", nullptr, 20, 90},
+        {"name prompt, nothing typed", kToNamePrompt, 0, 0},
+        {"a chapter line", "press button_newgame\ntap\nstep 30", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GameDriver game;
+        game.open_screen(c.script ? "myroom_mainmenu" : "myroom_title");
+        ASSERT_TRUE(game.run("step 90"));
+        if (c.script) {
+            ASSERT_TRUE(game.run(c.script));
+        }
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                                             SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+        {
+            Rasteriser raster(game.engine(), renderer);
+            EXPECT_TRUE(raster.picture_changed());  // the first
+            int presents = 0;
+            for (int i = 0; i < 120; ++i) {
+                game.engine().run_step();
+                presents += raster.picture_changed();
+            }
+            EXPECT_GE(presents, c.min);
+            EXPECT_LE(presents, c.max);
+            if (game.engine().prompt().is_open()) {
+                game.engine().queue_text("S");
+                game.engine().run_step();
+                EXPECT_TRUE(raster.picture_changed());
+            }
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
 }
 
 }  // namespace
