@@ -104,7 +104,23 @@ SDL_Texture* Rasteriser::backdrop_texture(int number) {
 }
 
 void Rasteriser::item(const DrawBackdrop& b) {
-    if (SDL_Texture* t = backdrop_texture(b.number)) SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+    SDL_Texture* t = backdrop_texture(b.number);
+    if (!t) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    set_scale_mode(t, tw, th, kScreenWidth, kScreenHeight);
+    SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+}
+
+void Rasteriser::set_scale_mode(SDL_Texture* t, int src_w, int src_h, float dst_w, float dst_h) {
+    // Drawn pixel for pixel, nearest sampling gives the same picture as
+    // filtering at a fraction of the cost on software GL.
+    float kx = 1, ky = 1;
+    SDL_RenderGetScale(renderer_, &kx, &ky);
+    const bool exact = std::abs(dst_w * kx - src_w) < 0.01f && std::abs(dst_h * ky - src_h) < 0.01f;
+    const SDL_ScaleMode want = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(t, &now) != 0 || now != want) SDL_SetTextureScaleMode(t, want);
 }
 
 SDL_FRect Rasteriser::sprite_rect(const DrawSprite& s) const {
@@ -161,6 +177,7 @@ void Rasteriser::item(const DrawSprite& s) {
     int fw = tw / frames;
     SDL_Rect src{sub * fw, 0, fw, th};
     SDL_FRect dst = sprite_rect(s);
+    set_scale_mode(t, fw, th, dst.w, dst.h);
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255)));
     SDL_RenderCopyF(renderer_, t, &src, &dst);
 }

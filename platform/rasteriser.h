@@ -51,6 +51,7 @@ private:
     };
     TextTexture* line_texture(FontId font, std::string_view line);
     SDL_FRect sprite_rect(const DrawSprite& s) const;
+    void set_scale_mode(SDL_Texture* t, int src_w, int src_h, float dst_w, float dst_h);
     SDL_Texture* sprite_texture(const std::string& name);
     SDL_Texture* backdrop_texture(int number);
 
