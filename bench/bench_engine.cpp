@@ -1,7 +1,12 @@
-// Engine speed: one step of a busy chapter screen (draw list only), and the
-// same frame rasterised with SDL's software renderer.
+// Engine speed: one step of a busy chapter screen (draw list only), the same
+// frame rasterised with SDL's software renderer, a main menu step, wrapping a
+// very long word and a headless screenshot.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "app/game.h"
 #include "platform/engine.h"
@@ -85,6 +90,51 @@ BENCHMARK(BM_RasteriseFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The main menu's step: twelve captions measured and drawn every step.
+void BM_MenuStep(benchmark::State& state) {
+    EngineOptions o;
+    o.fonts_dir = BRINDLEWOOD_BUILD_DIR "/fonts";
+    o.config_path = BRINDLEWOOD_BUILD_DIR "/config/settings.ini";
+    Engine engine(o);
+    install_game(engine);
+    engine.start();
+    engine.goto_screen("myroom_mainmenu");
+    for (int i = 0; i < 120; ++i) engine.run_step();
+    for (auto _ : state) {
+        engine.run_step();
+        benchmark::DoNotOptimize(engine.frame().items().data());
+    }
+}
+BENCHMARK(BM_MenuStep)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Wrapping one 200,000-character word into the dialogue box (uncached).
+void BM_WrapLongWord(benchmark::State& state) {
+    EngineOptions o;
+    o.fonts_dir = BRINDLEWOOD_BUILD_DIR "/fonts";
+    Engine engine(o);
+    std::string word(200000, 'A');
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        word.back() = word.back() == 'A' ? 'B' : 'A';  // a new text each time
+        lines = engine.text().lines(kDefaultFont, word, 775).size();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_WrapLongWord)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A headless screenshot of the busy chapter screen, its textures already made.
+void BM_Screenshot(benchmark::State& state) {
+    auto engine = busy_screen();
+    engine->run_step();
+    const std::string path = "/tmp/brindlewood-bench-shot-" + std::to_string(::getpid()) + ".png";
+    std::string error;
+    save_screenshot(*engine, path, error);
+    for (auto _ : state)
+        if (!save_screenshot(*engine, path, error)) state.SkipWithError(error.c_str());
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -189,6 +189,7 @@ void Engine::run_step() {
             else
                 input_.push_back(in);  // whatever follows the answer waits for the next step
         }
+        compare_overlays();
         return;
     }
     ++steps_;
@@ -233,7 +234,25 @@ void Engine::build_frame() {
                      [](const Instance* a, const Instance* b) { return a->depth < b->depth; });
     for (Instance* i : order)
         if (!i->removed_) i->on_draw(*this, frame_);
-    if (frame_.items() != previous_items_) ++frame_version_;
+    // The ad card hides the whole frame: what changes beneath it shows once the card is gone.
+    if (!ads_.covering() && frame_.items() != previous_items_) ++frame_version_;
+    compare_overlays();
+}
+
+// The ad card and the prompt are drawn over the frame, not in it.
+void Engine::compare_overlays() {
+    OverlayPicture now;
+    now.ad = ads_.covering();
+    now.prompt = prompt_.is_open();
+    now.selected = now.prompt && prompt_.selected();
+    if (now.prompt) {
+        now.caption = prompt_.caption();
+        now.text = prompt_.text();
+    }
+    if (!(now == overlays_)) {
+        overlays_ = std::move(now);
+        ++frame_version_;
+    }
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

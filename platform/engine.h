@@ -105,7 +105,9 @@ public:
     void run_step();
     std::uint64_t steps() const { return steps_; }
     const DrawList& frame() const { return frame_; }
-    // A number that changes whenever the last built frame differs from the one before.
+    // A number that changes whenever the picture changes: the last built frame
+    // differs from the one before (unless the ad card hides it), or the ad card
+    // or the prompt (its text, caret or selection) changed over it.
     std::uint64_t frame_version() const { return frame_version_; }
 
     // --- services
@@ -134,6 +136,7 @@ private:
     void handle_prompt_input(const Input& input);
     void deliver_press(Instance* target);
     void build_frame();
+    void compare_overlays();
     void end_of_step();
     void open_screen(const std::string& name);
     void clear_instances(bool keep_persistent);
@@ -163,7 +166,17 @@ private:
     DrawList frame_{draw_state_};
     std::vector<DrawItem> previous_items_;
     std::uint64_t frame_version_ = 0;
+    struct OverlayPicture {
+        bool ad = false, prompt = false, selected = false;
+        std::string caption, text;
+        friend bool operator==(const OverlayPicture&, const OverlayPicture&) = default;
+    } overlays_;
     std::uint64_t steps_ = 0;
+
+public:
+    // Kept for the headless screenshot, so its textures are made once per game
+    // (declared last: it goes before the services it draws with).
+    std::shared_ptr<void> screenshot_cache;
 };
 
 }  // namespace bw

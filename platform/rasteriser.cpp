@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "platform/art.h"
@@ -52,12 +54,18 @@ Rasteriser::Rasteriser(Engine& engine, SDL_Renderer* renderer)
     : engine_(engine), renderer_(renderer) {
     if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG))
         std::fprintf(stderr, "brindlewood: PNG support unavailable: %s\n", IMG_GetError());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        max_texture_w_ = info.max_texture_width;
+        max_texture_h_ = info.max_texture_height;
+    }
 }
 
 Rasteriser::~Rasteriser() {
     for (auto& [_, t] : sprites_) SDL_DestroyTexture(t);
     for (auto& [_, t] : backdrops_) SDL_DestroyTexture(t);
-    for (auto& [_, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [_, t] : line_textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
 SDL_Texture* Rasteriser::sprite_texture(const std::string& name) {
@@ -90,7 +98,66 @@ SDL_Texture* Rasteriser::backdrop_texture(int number) {
 }
 
 void Rasteriser::item(const DrawBackdrop& b) {
-    if (SDL_Texture* t = backdrop_texture(b.number)) SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+    SDL_Texture* t = backdrop_texture(b.number);
+    if (!t) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    set_scale_mode(t, tw, th, kScreenWidth, kScreenHeight);
+    SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+}
+
+void Rasteriser::set_scale_mode(SDL_Texture* t, int src_w, int src_h, float dst_w, float dst_h) {
+    // Drawn pixel for pixel, nearest sampling gives the same picture as
+    // filtering at a fraction of the cost on software GL.
+    float kx = 1, ky = 1;
+    SDL_RenderGetScale(renderer_, &kx, &ky);
+    const bool exact = std::abs(dst_w * kx - src_w) < 0.01f && std::abs(dst_h * ky - src_h) < 0.01f;
+    const SDL_ScaleMode want = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(t, &now) != 0 || now != want) SDL_SetTextureScaleMode(t, want);
+}
+
+SDL_FRect Rasteriser::sprite_rect(const DrawSprite& s) const {
+    // Snapped to the window's pixels: a slowly pulsing picture then changes
+    // only when its size does by a whole pixel, and is presented only then.
+    float kx = 1, ky = 1;
+    SDL_RenderGetScale(renderer_, &kx, &ky);
+    if (!(kx > 0) || !(ky > 0)) kx = ky = 1;
+    const SpriteSpec& spec = engine_.assets().sprite(s.sprite);
+    const double x1 = s.x - spec.ox * s.xscale, y1 = s.y - spec.oy * s.yscale;
+    const double x2 = x1 + spec.w * s.xscale, y2 = y1 + spec.h * s.yscale;
+    auto snap = [](double v, float k) { return static_cast<float>(std::round(v * k) / k); };
+    const float sx1 = snap(x1, kx), sy1 = snap(y1, ky);
+    return {sx1, sy1, snap(x2, kx) - sx1, snap(y2, ky) - sy1};
+}
+
+bool Rasteriser::picture_changed() {
+    // The frame as it will be drawn: sprites by their snapped rectangles and
+    // whole alpha steps, everything else as it is, and the overlays' state.
+    std::vector<DrawItem> picture = engine_.frame().items();
+    for (DrawItem& d : picture) {
+        if (auto* s = std::get_if<DrawSprite>(&d)) {
+            const SDL_FRect r = sprite_rect(*s);
+            s->x = r.x;
+            s->y = r.y;
+            s->xscale = r.w;
+            s->yscale = r.h;
+            s->alpha = std::lround(std::clamp(s->alpha, 0.0, 1.0) * 255);
+        }
+    }
+    Prompt& p = engine_.prompt();
+    if (engine_.ads().covering()) picture = {DrawBackdrop{-1}};  // the card hides the frame
+    if (p.is_open()) {
+        DrawText caption, text;
+        caption.text = p.caption();
+        text.text = p.text();
+        text.wrap = p.selected() ? 1 : 0;
+        picture.push_back(std::move(caption));
+        picture.push_back(std::move(text));
+    }
+    if (picture == presented_) return false;
+    presented_ = std::move(picture);
+    return true;
 }
 
 void Rasteriser::item(const DrawSprite& s) {
@@ -103,9 +170,8 @@ void Rasteriser::item(const DrawSprite& s) {
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     int fw = tw / frames;
     SDL_Rect src{sub * fw, 0, fw, th};
-    SDL_FRect dst{static_cast<float>(s.x - spec.ox * s.xscale),
-                  static_cast<float>(s.y - spec.oy * s.yscale),
-                  static_cast<float>(spec.w * s.xscale), static_cast<float>(spec.h * s.yscale)};
+    SDL_FRect dst = sprite_rect(s);
+    set_scale_mode(t, fw, th, dst.w, dst.h);
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255)));
     SDL_RenderCopyF(renderer_, t, &src, &dst);
 }
@@ -137,48 +203,195 @@ void Rasteriser::item(const DrawText& t) {
     text_quad(t.font, t.text, t.x, t.y, t.wrap, t.sep, t.colours, t.alpha);
 }
 
+Rasteriser::TextTexture* Rasteriser::line_texture(FontId font, std::string_view line) {
+    auto it = line_textures_.find(std::tuple<FontId, std::string_view>(font, line));
+    if (it == line_textures_.end()) {
+        TextTexture tt;
+        TTF_Font* ttf = static_cast<TTF_Font*>(engine_.text().native(font));
+        const std::string text(line);
+        if (SDL_Surface* s =
+                TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if ((max_texture_w_ > 0 && s->w > max_texture_w_) ||
+                (max_texture_h_ > 0 && s->h > max_texture_h_)) {
+                SDL_FreeSurface(s);
+            } else {
+                tt.w = s->w;
+                tt.h = s->h;
+                tt.texture = texture_from(renderer_, s);
+                ++text_stats_.textures_made;
+                text_stats_.widest = std::max(text_stats_.widest, tt.w);
+                text_stats_.tallest = std::max(text_stats_.tallest, tt.h);
+            }
+        }
+        it = line_textures_.emplace(std::tuple<FontId, std::string>(font, text), tt).first;
+    }
+    it->second.last_used = frame_counter_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+namespace {
+
+// A corner of a piece of text: where it is, where in its texture, and the
+// block's corner colours at that point.
+struct TextVertex {
+    float x, y, u, v;
+};
+
+// The corner colours are spread over the whole text block as one quad drawn
+// as the triangles (tl, tr, br) and (tl, br, bl) would spread them; pieces of
+// the block are split along that diagonal so they look the same.
+struct BlockShade {
+    float x, y, w, h;
+    Corners c;
+    double alpha;
+
+    SDL_Color at(float px, float py) const {
+        float s = w > 0 ? (px - x) / w : 0, t = h > 0 ? (py - y) / h : 0;
+        auto mix = [&](std::uint8_t tl, std::uint8_t tr, std::uint8_t br, std::uint8_t bl) {
+            float v =
+                s >= t ? tl + s * (tr - tl) + t * (br - tr) : tl + t * (bl - tl) + s * (br - bl);
+            return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+        };
+        return {mix(c.tl.r, c.tr.r, c.br.r, c.bl.r), mix(c.tl.g, c.tr.g, c.br.g, c.bl.g),
+                mix(c.tl.b, c.tr.b, c.br.b, c.bl.b),
+                static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+    }
+    // Which side of the diagonal: > 0 above it (the first triangle).
+    float side(const TextVertex& p) const {
+        return (w > 0 ? (p.x - x) / w : 0) - (h > 0 ? (p.y - y) / h : 0);
+    }
+};
+
+// The part of a convex polygon on one side of the diagonal.
+std::vector<TextVertex> clip_side(const std::vector<TextVertex>& poly, const BlockShade& shade,
+                                  float sign) {
+    std::vector<TextVertex> out;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const TextVertex& a = poly[i];
+        const TextVertex& b = poly[(i + 1) % poly.size()];
+        float da = sign * shade.side(a), db = sign * shade.side(b);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) {
+            float k = da / (da - db);
+            out.push_back({a.x + k * (b.x - a.x), a.y + k * (b.y - a.y), a.u + k * (b.u - a.u),
+                           a.v + k * (b.v - a.v)});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void Rasteriser::text_quad(FontId font, const std::string& text, double x, double y, int wrap,
                            int sep, Corners colours, double alpha) {
     if (text.empty()) return;
-    auto key = std::make_tuple(font, wrap, sep, text);
-    TextTexture& tt = texts_[key];
-    if (!tt.texture) {
-        // The whole text as one white texture; the corner colours tint it below.
-        TTF_Font* ttf = static_cast<TTF_Font*>(engine_.text().native(font));
-        const auto& lines = engine_.text().lines(font, text, wrap);
-        int skip = sep >= 0 ? sep : TTF_FontLineSkip(ttf);
-        int width = 1;
-        for (const auto& l : lines) width = std::max(width, engine_.text().width(font, l));
-        int height = std::max(1, static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(ttf));
-        SDL_Surface* block =
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_SetSurfaceBlendMode(block, SDL_BLENDMODE_NONE);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].empty()) continue;
-            SDL_Surface* line =
-                TTF_RenderUTF8_Blended(ttf, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
-            if (!line) continue;
-            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-            SDL_Rect dst{0, static_cast<int>(i) * skip, line->w, line->h};
-            SDL_BlitSurface(line, nullptr, block, &dst);
-            SDL_FreeSurface(line);
+    auto it = blocks_.find(std::tuple<FontId, int, int, std::string_view>(font, wrap, sep, text));
+    if (it == blocks_.end()) {
+        TextBlock b;
+        Text& t = engine_.text();
+        b.lines = t.lines(font, text, wrap);
+        b.skip = sep >= 0 ? sep : t.line_height(font);
+        b.widths.reserve(b.lines.size());
+        for (const auto& l : b.lines) {
+            b.widths.push_back(t.width(font, l));
+            b.w = std::max(b.w, b.widths.back());
         }
-        tt.w = width;
-        tt.h = height;
-        tt.texture = texture_from(renderer_, block);
-        if (!tt.texture) return;
+        b.w = std::max(b.w, 1);
+        TTF_Font* ttf = static_cast<TTF_Font*>(t.native(font));
+        b.h = std::max(1, static_cast<int>(b.lines.size() - 1) * b.skip + TTF_FontHeight(ttf));
+        b.cuts.resize(b.lines.size());
+        it = blocks_
+                 .emplace(std::tuple<FontId, int, int, std::string>(font, wrap, sep, text),
+                          std::move(b))
+                 .first;
     }
-    tt.last_used = frame_counter_;
-    float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
-    float x2 = x1 + tt.w, y2 = y1 + tt.h;
-    SDL_Vertex v[4] = {
-        {{x1, y1}, to_sdl(colours.tl, alpha), {0, 0}},
-        {{x2, y1}, to_sdl(colours.tr, alpha), {1, 0}},
-        {{x2, y2}, to_sdl(colours.br, alpha), {1, 1}},
-        {{x1, y2}, to_sdl(colours.bl, alpha), {0, 1}},
-    };
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tt.texture, v, 4, indices, 6);
+    TextBlock& b = it->second;
+    b.last_used = frame_counter_;
+
+    const BlockShade shade{static_cast<float>(x),
+                           static_cast<float>(y),
+                           static_cast<float>(b.w),
+                           static_cast<float>(b.h),
+                           colours,
+                           alpha};
+    const bool plain =
+        colours.tl == colours.tr && colours.tl == colours.br && colours.tl == colours.bl;
+    const int height = TTF_FontHeight(static_cast<TTF_Font*>(engine_.text().native(font)));
+
+    // Only the lines that reach into the screen.
+    std::size_t first = 0, last = b.lines.size();
+    if (b.skip > 0) {
+        double from = std::floor((-height - y) / b.skip) + 1;
+        double to = std::floor((kScreenHeight - y) / b.skip) + 1;
+        first = static_cast<std::size_t>(std::clamp(from, 0.0, static_cast<double>(last)));
+        last = static_cast<std::size_t>(
+            std::clamp(to, static_cast<double>(first), static_cast<double>(last)));
+    } else if (y >= kScreenHeight || y + height <= 0) {
+        return;
+    }
+    for (std::size_t i = first; i < last; ++i) {
+        const std::string& line = b.lines[i];
+        const double ly = y + static_cast<double>(i) * b.skip;
+        if (line.empty() || ly >= kScreenHeight || ly + height <= 0) continue;
+        if (x >= kScreenWidth || x + b.widths[i] <= 0) continue;
+        std::string_view part = line;
+        double px = x;
+        if (x < 0 || x + b.widths[i] > kScreenWidth) {
+            // Of a line wider than the screen only what is on it: from the
+            // character that crosses the left edge to the one that crosses
+            // the right.
+            TextBlock::Cut& cut = b.cuts[i];
+            const long key = std::lround(x);
+            if (!cut.valid || cut.x != key) {
+                Text& t = engine_.text();
+                cut = {key, 0, line.size(), 0, true};
+                const int hidden = static_cast<int>(std::min<double>(-x, b.widths[i]));
+                if (hidden > 0) {
+                    std::size_t n = t.fitting_prefix(font, line, hidden);
+                    int pen = t.width(font, std::string_view(line).substr(0, n));
+                    if (pen <= hidden) {
+                        cut.begin = n;
+                        cut.pen = pen;
+                    }
+                }
+                std::string_view rest = std::string_view(line).substr(cut.begin);
+                const int room = static_cast<int>(kScreenWidth - (x + cut.pen));
+                std::size_t n = room > 0 ? t.fitting_prefix(font, rest, room) : 0;
+                if (n < rest.size()) n += t.fitting_prefix(font, rest.substr(n), 1);
+                cut.end = cut.begin + n;
+            }
+            part = std::string_view(line).substr(cut.begin, cut.end - cut.begin);
+            px = x + cut.pen;
+        }
+        if (part.empty()) continue;
+        TextTexture* tt = line_texture(font, part);
+        if (!tt) continue;
+        const float x1 = static_cast<float>(px), y1 = static_cast<float>(ly);
+        const float x2 = x1 + tt->w, y2 = y1 + tt->h;
+        if (plain) {
+            SDL_Color c = to_sdl(colours.tl, alpha);
+            SDL_SetTextureColorMod(tt->texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tt->texture, c.a);
+            SDL_FRect dst{x1, y1, x2 - x1, y2 - y1};
+            SDL_RenderCopyF(renderer_, tt->texture, nullptr, &dst);
+            continue;
+        }
+        SDL_SetTextureColorMod(tt->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tt->texture, 255);
+        const std::vector<TextVertex> quad = {
+            {x1, y1, 0, 0}, {x2, y1, 1, 0}, {x2, y2, 1, 1}, {x1, y2, 0, 1}};
+        std::vector<SDL_Vertex> verts;
+        for (float sign : {1.0f, -1.0f}) {
+            const std::vector<TextVertex> poly = clip_side(quad, shade, sign);
+            for (std::size_t k = 1; k + 1 < poly.size(); ++k) {
+                for (const TextVertex* p : {&poly[0], &poly[k], &poly[k + 1]})
+                    verts.push_back({{p->x, p->y}, shade.at(p->x, p->y), {p->u, p->v}});
+            }
+        }
+        if (!verts.empty())
+            SDL_RenderGeometry(renderer_, tt->texture, verts.data(), static_cast<int>(verts.size()),
+                               nullptr, 0);
+    }
 }
 
 void Rasteriser::overlays() {
@@ -236,37 +449,57 @@ void Rasteriser::render() {
     for (const DrawItem& d : items) std::visit([this](const auto& i) { item(i); }, d);
     overlays();
     // Texts not drawn for a while (old notices, old lines) give their memory back.
-    if (texts_.size() > 256) {
-        std::erase_if(texts_, [this](auto& kv) {
+    if (line_textures_.size() > 256) {
+        std::erase_if(line_textures_, [this](auto& kv) {
             if (frame_counter_ - kv.second.last_used < 600) return false;
-            SDL_DestroyTexture(kv.second.texture);
+            if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
             return true;
         });
     }
+    if (blocks_.size() > 256)
+        std::erase_if(blocks_,
+                      [this](auto& kv) { return frame_counter_ - kv.second.last_used >= 600; });
 }
 
+namespace {
+
+// The software renderer the screenshots draw with, kept with its textures for
+// the whole game.
+struct ScreenshotCanvas {
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Rasteriser> raster;
+    ~ScreenshotCanvas() {
+        raster.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+    }
+};
+
+}  // namespace
+
 bool save_screenshot(Engine& engine, const std::string& path, std::string& error) {
-    SDL_Surface* target =
-        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!target) {
-        error = SDL_GetError();
-        return false;
+    auto canvas = std::static_pointer_cast<ScreenshotCanvas>(engine.screenshot_cache);
+    if (!canvas) {
+        canvas = std::make_shared<ScreenshotCanvas>();
+        canvas->target = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+        if (!canvas->target) {
+            error = SDL_GetError();
+            return false;
+        }
+        canvas->renderer = SDL_CreateSoftwareRenderer(canvas->target);
+        if (!canvas->renderer) {
+            error = SDL_GetError();
+            return false;
+        }
+        canvas->raster = std::make_unique<Rasteriser>(engine, canvas->renderer);
+        engine.screenshot_cache = canvas;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    if (!renderer) {
-        error = SDL_GetError();
-        SDL_FreeSurface(target);
-        return false;
-    }
-    {
-        Rasteriser r(engine, renderer);
-        r.render();
-        SDL_RenderPresent(renderer);
-    }
-    bool ok = IMG_SavePNG(target, path.c_str()) == 0;
+    canvas->raster->render();
+    SDL_RenderPresent(canvas->renderer);
+    bool ok = IMG_SavePNG(canvas->target, path.c_str()) == 0;
     if (!ok) error = IMG_GetError();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
     return ok;
 }
 

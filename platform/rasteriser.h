@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +24,16 @@ public:
 
     // The engine's current frame, with the ad card and the prompt over it.
     void render();
+    // Whether the picture render() would draw differs from the one this was
+    // last asked about (sprites are drawn snapped to whole pixels).
+    bool picture_changed();
+
+    // What text has cost so far: glyph textures made and the largest of them.
+    struct TextStats {
+        int textures_made = 0;
+        int widest = 0, tallest = 0;
+    };
+    const TextStats& text_stats() const { return text_stats_; }
 
 private:
     void item(const DrawBackdrop& b);
@@ -32,6 +43,15 @@ private:
     void overlays();
     void text_quad(FontId font, const std::string& text, double x, double y, int wrap, int sep,
                    Corners colours, double alpha);
+    // One line of white glyphs, made once and kept while it is drawn.
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t last_used = 0;
+    };
+    TextTexture* line_texture(FontId font, std::string_view line);
+    SDL_FRect sprite_rect(const DrawSprite& s) const;
+    void set_scale_mode(SDL_Texture* t, int src_w, int src_h, float dst_w, float dst_h);
     SDL_Texture* sprite_texture(const std::string& name);
     SDL_Texture* backdrop_texture(int number);
 
@@ -40,12 +60,27 @@ private:
     std::map<std::string, SDL_Texture*> sprites_;
     std::map<int, SDL_Texture*> backdrops_;
     std::vector<int> backdrop_use_;  // the kept backdrops, least recently drawn first
-    struct TextTexture {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+    // A text laid out in lines; only the lines (and of a long line only the
+    // part) that can be on the screen are ever rasterised.
+    struct TextBlock {
+        std::vector<std::string> lines;
+        std::vector<int> widths;
+        int w = 0, h = 0, skip = 0;
+        // The visible part of an overflowing line, for the x it was cut at.
+        struct Cut {
+            long x = 0;
+            std::size_t begin = 0, end = 0;
+            int pen = 0;
+            bool valid = false;
+        };
+        std::vector<Cut> cuts;
         std::uint64_t last_used = 0;
     };
-    std::map<std::tuple<FontId, int, int, std::string>, TextTexture> texts_;
+    std::map<std::tuple<FontId, int, int, std::string>, TextBlock, std::less<>> blocks_;
+    std::map<std::tuple<FontId, std::string>, TextTexture, std::less<>> line_textures_;
+    int max_texture_w_ = 0, max_texture_h_ = 0;  // 0: no limit
+    TextStats text_stats_;
+    std::vector<DrawItem> presented_;
     std::uint64_t frame_counter_ = 0;
 };
 

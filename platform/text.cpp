@@ -4,11 +4,14 @@
 
 #include <stdexcept>
 
+#include "platform/utf8.h"
+
 namespace bw {
 
 struct Text::Face {
     std::string name;
     TTF_Font* font = nullptr;
+    std::map<Uint32, int> advances;  // per code point, for estimating where a line breaks
     ~Face() {
         if (font) TTF_CloseFont(font);
     }
@@ -16,17 +19,41 @@ struct Text::Face {
 
 namespace {
 
+// Only short texts are worth keeping: captions, names, numbers.
+constexpr std::size_t kCachedWidthBytes = 256;
+
 TTF_Font* open_font(const std::string& path, int size) {
     TTF_Font* f = TTF_OpenFont(path.c_str(), size);
     if (!f) throw std::runtime_error("cannot open font " + path + ": " + TTF_GetError());
     return f;
 }
 
-// Byte length of the UTF-8 character at s[i].
+bool continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Byte length of the (valid) UTF-8 character at s[i].
 std::size_t char_len(std::string_view s, std::size_t i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    return std::min(n, s.size() - i);
+    std::size_t n = 1;
+    while (i + n < s.size() && continuation(s[i + n])) ++n;
+    return n;
+}
+
+// The start of the character before byte i.
+std::size_t char_before(std::string_view s, std::size_t i) {
+    while (i > 0 && continuation(s[--i])) {
+    }
+    return i;
+}
+
+Uint32 code_point(std::string_view s, std::size_t i, std::size_t n) {
+    auto b = [&](std::size_t k) {
+        return static_cast<Uint32>(static_cast<unsigned char>(s[i + k]));
+    };
+    if (n == 1) return b(0);
+    if (n == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    if (n == 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
 }
 
 }  // namespace
@@ -60,7 +87,7 @@ void* Text::native(FontId id) {
     return faces_[id]->font;
 }
 
-int Text::width(FontId id, std::string_view utf8) {
+int Text::measure(FontId id, std::string_view utf8) {
     if (utf8.empty()) return 0;
     int w = 0, h = 0;
     std::string s(utf8);
@@ -68,15 +95,66 @@ int Text::width(FontId id, std::string_view utf8) {
     return w;
 }
 
+int Text::width(FontId id, std::string_view utf8) {
+    if (utf8.empty()) return 0;
+    if (!is_valid_utf8(utf8)) return width(id, replace_invalid_utf8(utf8));
+    if (utf8.size() > kCachedWidthBytes) return measure(id, utf8);
+    if (auto it = widths_.find(std::tuple<FontId, std::string_view>(id, utf8)); it != widths_.end())
+        return it->second;
+    if (widths_.size() > 4096) widths_.clear();  // texts that show changing numbers
+    int w = measure(id, utf8);
+    widths_.emplace(std::tuple<FontId, std::string>(id, std::string(utf8)), w);
+    return w;
+}
+
+int Text::advance(FontId id, std::string_view s, std::size_t i, std::size_t n) {
+    if (id < 0 || static_cast<std::size_t>(id) >= faces_.size()) id = kDefaultFont;
+    Face& face = *faces_[id];
+    Uint32 cp = code_point(s, i, n);
+    auto it = face.advances.find(cp);
+    if (it != face.advances.end()) return it->second;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    if (TTF_GlyphMetrics32(face.font, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
+    return face.advances[cp] = adv;
+}
+
 int Text::line_height(FontId id) {
     return TTF_FontLineSkip(static_cast<TTF_Font*>(native(id)));
 }
 
-const std::vector<std::string>& Text::lines(FontId id, std::string_view utf8, int wrap) {
-    auto key = std::make_tuple(id, wrap, std::string(utf8));
+std::size_t Text::fitting_prefix(FontId id, std::string_view s, int max_width) {
+    if (s.empty()) return 0;
+    // Glyph advances give a close guess without measuring all of s; the exact
+    // width (kerning and all) then moves the cut by a character or two.
+    std::size_t k = 0;
+    long sum = 0;
+    while (k < s.size()) {
+        std::size_t n = char_len(s, k);
+        sum += advance(id, s, k, n);
+        k += n;
+        if (sum > max_width) break;
+    }
+    const std::size_t first = char_len(s, 0);
+    while (k > first && measure(id, s.substr(0, k)) > max_width) k = char_before(s, k);
+    while (k < s.size()) {
+        std::size_t next = k + char_len(s, k);
+        if (measure(id, s.substr(0, next)) > max_width) break;
+        k = next;
+    }
+    return k;
+}
+
+const std::vector<std::string>& Text::lines(FontId id, std::string_view raw, int wrap) {
+    auto key = std::make_tuple(id, wrap, std::string(raw));
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     if (cache_.size() > 8192) cache_.clear();  // texts that show changing numbers
 
+    std::string valid;
+    std::string_view utf8 = raw;
+    if (!is_valid_utf8(raw)) {
+        valid = replace_invalid_utf8(raw);
+        utf8 = valid;
+    }
     std::vector<std::string> out;
     std::size_t start = 0;
     while (true) {
@@ -86,33 +164,34 @@ const std::vector<std::string>& Text::lines(FontId id, std::string_view utf8, in
         if (wrap < 0) {
             out.emplace_back(para);
         } else {
+            // The line being filled stays within the wrap width, so every
+            // measure below costs about one line, never the whole text.
             std::string line;
             std::size_t i = 0;
             while (i <= para.size()) {
                 std::size_t sp = para.find(' ', i);
                 std::string_view word =
                     para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
-                std::string candidate =
-                    line.empty() ? std::string(word) : line + " " + std::string(word);
-                if (line.empty() || width(id, candidate) <= wrap) {
-                    line = std::move(candidate);
+                std::string_view rest;
+                if (line.empty()) {
+                    rest = word;
+                } else if (width(id, line + " " + std::string(word)) <= wrap) {
+                    line += ' ';
+                    line += word;
                 } else {
                     out.push_back(std::move(line));
-                    line = std::string(word);
+                    line.clear();
+                    rest = word;
                 }
                 // A word wider than the box is broken between characters.
-                while (width(id, line) > wrap && line.size() > 1) {
-                    std::size_t cut = 0, k = 0;
-                    while (k < line.size()) {
-                        std::size_t n = char_len(line, k);
-                        if (cut > 0 && width(id, std::string_view(line).substr(0, k + n)) > wrap)
-                            break;
-                        k += n;
-                        cut = k;
+                while (!rest.empty()) {
+                    std::size_t cut = fitting_prefix(id, rest, wrap);
+                    if (cut >= rest.size()) {
+                        line = std::string(rest);
+                        break;
                     }
-                    if (cut >= line.size()) break;
-                    out.push_back(line.substr(0, cut));
-                    line.erase(0, cut);
+                    out.emplace_back(rest.substr(0, cut));
+                    rest.remove_prefix(cut);
                 }
                 if (sp == std::string_view::npos) break;
                 i = sp + 1;

@@ -1,10 +1,12 @@
 #pragma once
 // Fonts, measuring and wrapping. Wrapping is needed by headless runs too (the
-// story checks measure every line), so it works without a window.
+// story checks measure every line), so it works without a window. Text that is
+// not valid UTF-8 is measured and wrapped with its invalid bytes replaced.
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/draw_list.h"
@@ -21,21 +23,39 @@ public:
     FontId add_font(const std::string& name, const std::string& file, int pixel_size);
     FontId font(std::string_view name) const;  // kDefaultFont when unknown
 
+    // Short texts' widths are cached (captions are measured every step).
     int width(FontId font, std::string_view utf8);
     int line_height(FontId font);
     // Splits at "#" and wraps at spaces to lines no wider than wrap pixels
     // (wrap < 0: only at "#"). A word wider than the wrap width is broken
-    // between characters. Results are cached.
+    // between characters. Linear in the text's length. Results are cached.
     const std::vector<std::string>& lines(FontId font, std::string_view utf8, int wrap);
+
+    // The longest start of s (valid UTF-8), at least one character, no wider
+    // than max_width: its length in bytes. Costs about the length of what
+    // fits, not of s.
+    std::size_t fitting_prefix(FontId font, std::string_view s, int max_width);
 
     // For the rasteriser: the TTF_Font* of a font.
     void* native(FontId font);
 
 private:
     struct Face;
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tuple<FontId, std::string_view>(std::get<0>(a), std::get<1>(a)) <
+                   std::tuple<FontId, std::string_view>(std::get<0>(b), std::get<1>(b));
+        }
+    };
+    int measure(FontId font, std::string_view valid_utf8);
+    int advance(FontId font, std::string_view valid_utf8, std::size_t i, std::size_t n);
+
     std::string dir_;
     std::vector<std::unique_ptr<Face>> faces_;
     std::map<std::tuple<FontId, int, std::string>, std::vector<std::string>, std::less<>> cache_;
+    std::map<std::tuple<FontId, std::string>, int, KeyLess> widths_;
 };
 
 }  // namespace bw

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/rasteriser.h"
@@ -28,30 +30,99 @@ void no_display_message(const char* why) {
 }  // namespace
 
 bool display_available() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Starting video costs tens of milliseconds: it is started once, here, and
+    // left running for the window.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     bool fallback =
         driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     bool ok = !fallback || (asked && SDL_strcasecmp(asked, driver) == 0);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
 }
+
+namespace {
+
+// The render driver SDL would pick, and the window flag it needs: made
+// without it, SDL throws the first window away and maps a second one.
+struct RenderChoice {
+    int index = -1;
+    Uint32 window_flag = 0;
+};
+
+RenderChoice choose_renderer() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    RenderChoice fallback;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) != 0) continue;
+        const std::string name = info.name;
+        Uint32 flag = name.rfind("opengl", 0) == 0 ? SDL_WINDOW_OPENGL
+                      : name == "metal"            ? SDL_WINDOW_METAL
+                                                   : 0;
+        if (hint && *hint) {
+            if (SDL_strcasecmp(hint, info.name) == 0) return {i, flag};
+            continue;
+        }
+        if ((info.flags & SDL_RENDERER_ACCELERATED) && fallback.index < 0) fallback = {i, flag};
+    }
+    return fallback;
+}
+
+// BRINDLEWOOD_STATS=1: four lines a second on standard error with the
+// presents made, and one at the first frame, for measuring the window's cost.
+class PresentStats {
+public:
+    PresentStats() {
+        const char* v = SDL_getenv("BRINDLEWOOD_STATS");
+        on_ = v && *v && SDL_strcmp(v, "0") != 0;
+        second_start_ = SDL_GetPerformanceCounter();
+    }
+    void presented() {
+        ++presents_;
+        ++second_presents_;
+        if (on_ && presents_ == 1) {
+            auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "brindlewood: stats: first_frame_unix=%.6f\n",
+                         std::chrono::duration<double>(since_epoch).count());
+        }
+    }
+    void tick(Engine& engine) {
+        if (!on_) return;
+        Uint64 now = SDL_GetPerformanceCounter();
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        if (now - second_start_ < freq / 4) return;
+        std::fprintf(
+            stderr, "brindlewood: stats: screen=%s ad=%d prompt=%d presents=%llu ms=%.1f\n",
+            engine.screen().c_str(), engine.ads().covering() ? 1 : 0,
+            engine.prompt().is_open() ? 1 : 0, static_cast<unsigned long long>(second_presents_),
+            1000.0 * static_cast<double>(now - second_start_) / static_cast<double>(freq));
+        second_presents_ = 0;
+        second_start_ = now;
+    }
+    void finish() const {
+        if (on_)
+            std::fprintf(stderr, "brindlewood: stats: presents=%llu\n",
+                         static_cast<unsigned long long>(presents_));
+    }
+
+private:
+    bool on_ = false;
+    Uint64 presents_ = 0, second_presents_ = 0, second_start_ = 0;
+};
+
+}  // namespace
 
 int run_window(Engine& engine) {
     if (!display_available()) {
         no_display_message("no window system found");
         return 1;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr,
-                     "brindlewood: no display available (%s); use --headless --script FILE\n",
-                     SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("Brindlewood", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const RenderChoice choice = choose_renderer();
+    SDL_Window* window = SDL_CreateWindow(
+        "Brindlewood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | choice.window_flag);
     if (!window) {
         std::fprintf(stderr,
                      "brindlewood: cannot open a window (%s); use --headless --script FILE\n",
@@ -59,8 +130,9 @@ int run_window(Engine& engine) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, choice.index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::fprintf(stderr, "brindlewood: cannot draw to the window (%s)\n", SDL_GetError());
@@ -69,15 +141,16 @@ int run_window(Engine& engine) {
         return 1;
     }
     SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     auto raster = std::make_unique<Rasteriser>(engine, renderer);
 
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 step_ticks = freq / kStepsPerSecond;
     Uint64 next = SDL_GetPerformanceCounter();
     std::uint64_t drawn_version = ~0ull;
-    bool overlay_was = false;
     bool text_input = false;
+    PresentStats stats;
+    std::uint64_t idle_version = 0;
+    int idle_steps = 0;
 
     while (!engine.ended()) {
         SDL_Event e;
@@ -107,7 +180,19 @@ int run_window(Engine& engine) {
                     engine.queue_text(e.text.text);
                     break;
                 case SDL_WINDOWEVENT:
-                    drawn_version = ~0ull;
+                    // Only what uncovers or rescales the picture needs it drawn again.
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_SHOWN:
+                        case SDL_WINDOWEVENT_EXPOSED:
+                        case SDL_WINDOWEVENT_RESIZED:
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        case SDL_WINDOWEVENT_MAXIMIZED:
+                        case SDL_WINDOWEVENT_RESTORED:
+                            drawn_version = ~0ull;
+                            break;
+                        default:
+                            break;
+                    }
                     break;
                 default:
                     break;
@@ -130,17 +215,29 @@ int run_window(Engine& engine) {
             text_input = want_text;
         }
 
-        bool overlay = engine.ads().covering() || engine.prompt().is_open();
-        if (engine.frame_version() != drawn_version || overlay || overlay_was) {
-            raster->render();
-            SDL_RenderPresent(renderer);
+        // A frame is presented only when the picture changed.
+        if (engine.frame_version() != drawn_version) {
+            const bool changed = raster->picture_changed();
+            if (changed || drawn_version == ~0ull) {
+                raster->render();
+                SDL_RenderPresent(renderer);
+                stats.presented();
+            }
             drawn_version = engine.frame_version();
         }
-        overlay_was = overlay;
+        stats.tick(engine);
 
+        // While the picture stands still the loop wakes for every third step
+        // only and runs the steps due (input wakes it at once): a still screen
+        // then costs a third of the wake-ups.
+        idle_steps = engine.frame_version() == idle_version ? idle_steps + 1 : 0;
+        idle_version = engine.frame_version();
+        const Uint64 wake = idle_steps >= kStepsPerSecond / 2 ? next + 2 * step_ticks : next;
         Uint64 after = SDL_GetPerformanceCounter();
-        if (after < next) SDL_Delay(static_cast<Uint32>((next - after) * 1000 / freq));
+        if (after < wake)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>((wake - after) * 1000 / freq));
     }
+    stats.finish();
     raster.reset();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""The window's cost, measured on the real game: starts it in a window under
+Xvfb (software OpenGL, no GPU), clicks through the logo, title, main menu, ad
+card, a chapter line and the name prompt with xdotool, and prints launch ->
+first frame, peak memory, idle CPU and presents per second on each screen.
+
+    scripts/measure-window.py [BINARY] [--runs N]
+
+The game reports its presents on standard error with BRINDLEWOOD_STATS=1.
+Needs Xvfb and xdotool; without them it prints one line saying so and exits 0.
+"""
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+TICKS = os.sysconf("SC_CLK_TCK")
+STAT_LINE = re.compile(r"screen=(\S+) ad=(\d) prompt=(\d) presents=(\d+) ms=([\d.]+)")
+
+
+class Game:
+    def __init__(self, binary, display):
+        self.save_dir = tempfile.mkdtemp(prefix="brindlewood-window-")
+        env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1",
+                   SDL_AUDIODRIVER="dummy", BRINDLEWOOD_STATS="1")
+        self.seconds = []  # (arrival time, screen, ad, prompt, presents, ms): 4 a second
+        self.first_frame = None
+        self.launched = time.time()
+        self.proc = subprocess.Popen([binary, "--save-dir", self.save_dir], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        threading.Thread(target=self._read, daemon=True).start()
+        self.window = None
+        self.display = display
+
+    def _read(self):
+        for line in self.proc.stderr:
+            if "first_frame_unix=" in line:
+                self.first_frame = float(line.split("=")[1])
+            m = STAT_LINE.search(line)
+            if m:
+                self.seconds.append((time.time(), m[1], m[2] == "1", m[3] == "1", int(m[4]),
+                                     float(m[5])))
+
+    def cpu_seconds(self):
+        with open(f"/proc/{self.proc.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime, all threads
+
+    def peak_mb(self):
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024
+        return 0.0
+
+    def click(self, x, y):
+        if self.window is None:
+            out = subprocess.run(["xdotool", "search", "--sync", "--name", "Brindlewood"],
+                                 capture_output=True, text=True, timeout=10,
+                                 env=dict(os.environ, DISPLAY=self.display)).stdout.split()
+            self.window = out[0]
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
+                        "click", "1"], check=True, timeout=10,
+                       env=dict(os.environ, DISPLAY=self.display))
+
+    def wait_for(self, screen, ad=False, prompt=False, timeout=8.0):
+        start = time.time()
+        while time.time() - start < timeout:
+            if self.seconds and self.seconds[-1][1:4] == (screen, ad, prompt):
+                return True
+            time.sleep(0.05)
+        raise RuntimeError(f"the game did not reach {screen} (ad={ad}, prompt={prompt})")
+
+    def idle(self, seconds):
+        """Idle CPU (% of one core) and presents per second over the next seconds."""
+        t0, c0 = time.time(), self.cpu_seconds()
+        time.sleep(seconds)
+        t1, c1 = time.time(), self.cpu_seconds()
+        # The game's lines that cover only the window.
+        inside = [s for s in self.seconds if t0 + 0.27 < s[0] <= t1 + 0.02]
+        ms = sum(s[5] for s in inside)
+        presents = 1000 * sum(s[4] for s in inside) / ms if ms else float("nan")
+        return 100 * (c1 - c0) / (t1 - t0), presents
+
+    def stop(self):
+        self.proc.send_signal(signal.SIGTERM)  # SDL turns it into a quit
+        try:
+            self.proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+        shutil.rmtree(self.save_dir, ignore_errors=True)
+
+
+def one_run(binary, display):
+    g = Game(binary, display)
+    r = {}
+    try:
+        g.wait_for("myroom_logo")
+        r["launch -> first frame (s)"] = g.first_frame - g.launched
+        r["logo"] = g.idle(0.9)
+        g.wait_for("myroom_title")
+        time.sleep(0.3)
+        r["title"] = g.idle(3.0)
+        g.click(400, 300)
+        g.wait_for("myroom_mainmenu")
+        menu_opened = time.time()
+        time.sleep(1.5)  # the buttons fade in
+        r["main menu"] = g.idle(5.0)
+        time.sleep(max(0.0, 10.0 - (time.time() - menu_opened)))
+        r["peak memory, menu + 10 s idle (MB)"] = g.peak_mb()
+        g.click(400, 324)  # Extras
+        g.wait_for("myroom_extras")
+        g.click(90, 40)  # Back: the ad card covers the menu for 1.5 s
+        g.wait_for("myroom_mainmenu", ad=True, timeout=3)
+        r["ad card"] = g.idle(0.6)
+        g.wait_for("myroom_mainmenu")
+        time.sleep(0.5)
+        g.click(400, 200)  # New Game
+        g.wait_for("myroom_chapter_01")
+        g.click(400, 500)  # past the card, to the first line
+        time.sleep(1.2)
+        r["chapter line"] = g.idle(4.0)
+        g.click(400, 500)
+        time.sleep(0.3)
+        g.click(460, 200)  # Confirm the look
+        time.sleep(0.3)
+        g.click(400, 500)
+        time.sleep(0.3)
+        g.click(400, 500)
+        g.wait_for("myroom_chapter_01", prompt=True)
+        time.sleep(0.5)
+        r["name prompt"] = g.idle(4.0)
+    finally:
+        g.stop()
+    return r
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("binary", nargs="?", default="build/brindlewood")
+    ap.add_argument("--runs", type=int, default=3)
+    args = ap.parse_args()
+    missing = [t for t in ("Xvfb", "xdotool") if not shutil.which(t)]
+    if missing:
+        print(f"windowed measure skipped: {' and '.join(missing)} not installed "
+              "(apt-get install xvfb xdotool)")
+        return 0
+    display = f":{90 + os.getpid() % 100}"
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        socket = f"/tmp/.X11-unix/X{display[1:]}"
+        for _ in range(100):
+            if os.path.exists(socket):
+                break
+            time.sleep(0.05)
+        runs = [one_run(os.path.abspath(args.binary), display) for _ in range(args.runs)]
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+    print(f"windowed measure: {args.runs} runs under Xvfb, software OpenGL (min .. max)")
+    for key in runs[0]:
+        values = [r[key] for r in runs]
+        if isinstance(values[0], tuple):
+            cpu = [v[0] for v in values]
+            pps = [v[1] for v in values]
+            print(f"  {key:<14} idle CPU {min(cpu):5.1f} .. {max(cpu):5.1f} % of a core, "
+                  f"presents/s {min(pps):5.1f} .. {max(pps):5.1f}")
+        else:
+            print(f"  {key:<40} {min(values):7.3f} .. {max(values):7.3f}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
