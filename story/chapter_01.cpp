@@ -78,7 +78,7 @@ const Chapter& chapter_01() {
                            "Look at me, {name}. You're going to be great, and I'll be right there "
                            "with you the whole time."),
                 at(35).say("player", "Thanks, Sophia. I needed that."),
-                at(36).say("Sophia", "Look, there's the campus! The dorms are right up ahead."),
+                at(36).say("Sophia", "There's the campus! The dorms are right up ahead."),
                 at(37).backdrop(5).say(
                     "story", "You pull up in front of the dorm buildings of Vellmora University."),
                 at(38).say("Sophia", "There it is. Home sweet home for the next four years!"),

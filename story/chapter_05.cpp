@@ -62,7 +62,7 @@ const Chapter& chapter_05() {
                 at(18).say("William",
                            "Oh! Hi. Sorry, I can't stop, I'm late for a meeting. Very busy."),
                 at(19).say("player", "What's the hurry? Classes haven't even started yet."),
-                at(20).say("Sophia", "Forget William. Want to hear some gossip?"),
+                at(20).say("Sophia", "Let him run. Want to hear some gossip?"),
                 at(21).say("story", "You both live for gossip. Sophia leans in close."),
                 at(22).say("Sophia",
                            "So Anna told me that she and Adam are back together. High-school "

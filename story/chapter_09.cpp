@@ -25,8 +25,8 @@ const Chapter& chapter_09() {
                           "Your mother wants to hear everything: your classes, your room, your new "
                           "friends, and whether you're being careful."),
                 at(3).say("player",
-                          "I promise I'm being careful. I'll come home and see you and Dad in a "
-                          "few weeks. Love you too."),
+                          "I promise I'm being careful. I'll call again on Sunday. Give Dad a hug "
+                          "for me. Love you too."),
                 at(4).backdrop(7).say(
                     "Sophia", "Aww, was that your mommy? Did she remind you to wear a jacket?"),
                 at(5)

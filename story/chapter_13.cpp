@@ -110,8 +110,8 @@ const Chapter& chapter_13() {
                                         "Isaac wraps his coat around you under an old tree, and "
                                         "then he kisses you.")
                                 .say_if(at_most(&Store::isaac_love, 0), "story",
-                                        "Isaac talks music the whole way back. He's an okay guy, "
-                                        "you decide."),
+                                        "Isaac talks music the whole way back, and by the dorm you "
+                                        "catch yourself humming his beat."),
                         }),
                 if_code(2,
                         {

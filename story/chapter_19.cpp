@@ -89,8 +89,8 @@ const Chapter& chapter_19() {
                            "he looked at me?"),
                 at(31).by_code("Sophia",
                                {"Anyway, forget him. We should start getting ready for the party!",
-                                "Wait, you're skipping a party? Are you feeling okay? Since when "
-                                "do you say no to a party?"}),
+                                "Wait, you're skipping a party? Since when do you say no to a "
+                                "party? Are you feeling okay?"}),
                 at(32).by_code(
                     "player",
                     {"Give me a minute. I'll dig something to wear out of these bags.",
@@ -162,7 +162,7 @@ const Chapter& chapter_19() {
                 at(49).say("story",
                            "Later everyone ends up in the main room. Anna and Lily are dancing "
                            "with Adam and his friends from the football team."),
-                at(50).say("Anna", "There you are! Where have you been hiding all night?"),
+                at(50).say("Anna", "There you are! We were about to send out a search party."),
                 at(51).say("Sophia", "Hiding? We've been everywhere! This place is a maze."),
                 at(52).say("Lily",
                            "Yay, you came! Best party ever, right? I say that every time, but this "
