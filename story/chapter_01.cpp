@@ -73,7 +73,7 @@ const Chapter& chapter_01() {
                 at(31).say("Sophia", "Study, sure. But college is also about having fun."),
                 at(32).say("Sophia",
                            "And have you seen the boys on campus? I have. Online. Extensively."),
-                at(33).say("player", "What if I don't fit in there?"),
+                at(33).say("player", "What if everyone there already knows each other?"),
                 at(34).say("Sophia",
                            "Look at me, {name}. You're going to be great, and I'll be right there "
                            "with you the whole time."),

@@ -90,8 +90,8 @@ const Chapter& chapter_04() {
                 at(41).choice("player", "Dance with Chandra? Well...",
                               {"Hell yeah!", "Let's get a drink"}),
                 at(43).say("story",
-                           "The night blurs a little more with every drink. You're having the time "
-                           "of your life with your new friends."),
+                           "The night blurs a little more with every drink. Somewhere between the "
+                           "bubbles and the bass, these strangers start to feel like friends."),
                 at(44).end_chapter(),
                 at(45).open("myroom_chapter_05"),
             },

@@ -51,8 +51,8 @@ const Chapter& chapter_05() {
                     .backdrop(9)
                     .music("bgm_possible")
                     .say("story",
-                         "After brunch, the two of you explore the campus. The fresh air does "
-                         "wonders."),
+                         "After brunch, the two of you explore the campus. The fresh air does more "
+                         "for your head than the coffee did."),
                 at(14).say("player", "I love it here already. Look at all these old buildings!"),
                 at(15).say("Sophia", "Wait, isn't that William from our floor?"),
                 at(16).say("story",

@@ -42,7 +42,7 @@ const Chapter& chapter_09() {
                 at(11).say("Alyssa",
                            "Tomorrow at eight, in the common area downstairs. There'll be pizza "
                            "and music, and the whole floor is coming."),
-                at(12).say("player", "Count us in! We wouldn't miss it."),
+                at(12).say("player", "Count us in. Sophia's already planning an outfit."),
                 at(13).say("Alyssa",
                            "Great. Oh, and it's bring your own drinks. I'm your RA, so you didn't "
                            "hear that from me."),
@@ -106,8 +106,8 @@ const Chapter& chapter_09() {
                     "Peter",
                     "Technically, alcohol dehydrates you. So... to lots of water afterward!"),
                 at(41).say("story",
-                           "Everyone laughs and throws back their shots. The night is off to a "
-                           "great start."),
+                           "Everyone laughs and throws back their shots. Peter, true to his word, "
+                           "reaches for a bottle of water."),
                 at(42)
                     .music("bgm_beautiful_mystery")
                     .say("William",

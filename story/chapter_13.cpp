@@ -81,7 +81,8 @@ const Chapter& chapter_13() {
                             at(21).backdrop(21).say(
                                 "story",
                                 "You and Chris spend an hour walking downtown and through the "
-                                "park. It's the first time you've been there without Sophia."),
+                                "park. Without Sophia beside you, the city feels bigger and a "
+                                "little wilder."),
                             at(22).say("Chris",
                                        "I usually spend Halloween gaming in the dark. This is way "
                                        "better, honestly."),
@@ -101,7 +102,8 @@ const Chapter& chapter_13() {
                             at(21).backdrop(21).say(
                                 "story",
                                 "You and Isaac spend an hour walking downtown and through the "
-                                "park. It's the first time you've been there without Sophia."),
+                                "park. Without Sophia beside you, the city feels bigger and a "
+                                "little wilder."),
                             at(22).say("Isaac",
                                        "The park sounds different at night. I could make a whole "
                                        "track out of this."),
@@ -121,7 +123,8 @@ const Chapter& chapter_13() {
                             at(21).backdrop(21).say(
                                 "story",
                                 "You and Chandra spend an hour walking downtown and through the "
-                                "park. It's the first time you've been there without Sophia."),
+                                "park. Without Sophia beside you, the city feels bigger and a "
+                                "little wilder."),
                             at(22).say("Chandra",
                                        "Race you to the fountain? Loser buys hot chocolate. Go!"),
                             at(23)

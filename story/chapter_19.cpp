@@ -16,11 +16,11 @@ const Chapter& chapter_19() {
                                       "Sunlight creeps across the old posters on the wall."),
                 at(1).say("story",
                           "Winter break went by far too fast: Christmas at home, then New Year's "
-                          "at a ski resort, where you and Sophia helped find a little boy lost on "
-                          "the slopes. Now it's back to Vellmora."),
+                          "at a ski resort, where you and Sophia helped find a little boy lost in "
+                          "an old mine. Now it's back to Vellmora."),
                 at(2).say("story",
-                          "Still, you're glad to be heading back with Sophia. You hug your family "
-                          "goodbye at the door."),
+                          "You're sad to leave and glad to go back, both at once. You hug your "
+                          "family goodbye at the door."),
                 at(3).say("story",
                           "You load the car, wave one last time and drive across town to pick up "
                           "Sophia."),
@@ -134,8 +134,8 @@ const Chapter& chapter_19() {
                         at(45).say("player",
                                    "I'm glad we came. Even if I don't know half these people."),
                         at(46).say("story",
-                                   "You stand together with your drinks among a sea of strangers, "
-                                   "glad to have each other."),
+                                   "You stand together with your drinks in a sea of strangers, "
+                                   "shoulder to shoulder."),
                         at(47).choice(
                             "story",
                             "Sophia looks a little nervous in the crowd. She stays close to you.",
