@@ -68,7 +68,7 @@ const Chapter& chapter_01() {
                     "story", "Hours later, the skyline of Hartridge rises ahead of you."),
                 at(28).say("player", "Whoa. It's so much bigger than I pictured."),
                 at(29).say("Sophia",
-                           "Bigger city, bigger malls! I've already mapped out three of them."),
+                           "Bigger city, bigger malls. I've already mapped out three of them."),
                 at(30).say("player", "We're supposed to be there to study, remember?"),
                 at(31).say("Sophia", "Study, sure. But college is also about having fun."),
                 at(32).say("Sophia",
@@ -81,7 +81,7 @@ const Chapter& chapter_01() {
                 at(36).say("Sophia", "There's the campus! The dorms are right up ahead."),
                 at(37).backdrop(5).say(
                     "story", "You pull up in front of the dorm buildings of Vellmora University."),
-                at(38).say("Sophia", "There it is. Home sweet home for the next four years!"),
+                at(38).say("Sophia", "There it is. Home sweet home for the next four years."),
                 at(39).say("player", "It doesn't feel real yet."),
                 at(40).say("Sophia",
                            "It will once we drag all your boxes up the stairs. Let's go!"),

@@ -33,7 +33,7 @@ const Chapter& chapter_09() {
                     .sound("sfx_thud")
                     .say("story", "You're reaching for a pillow to throw when someone knocks."),
                 at(6).say("player", "Saved by the knock. Coming!"),
-                at(7).say("Alyssa", "Hope I'm not interrupting! How was your first week, you two?"),
+                at(7).say("Alyssa", "Hope I'm not interrupting. How was your first week, you two?"),
                 at(8).say("story", "You and Sophia look at each other and crack up."),
                 at(9).say("Alyssa",
                           "That good, huh? Well, I have just the thing. Tomorrow night is our "
@@ -47,7 +47,7 @@ const Chapter& chapter_09() {
                            "Great. Oh, and it's bring your own drinks. I'm your RA, so you didn't "
                            "hear that from me."),
                 at(14).say("player", "Got it. We'll bring something to share."),
-                at(15).say("Alyssa", "Perfect. See you both tomorrow night!"),
+                at(15).say("Alyssa", "Perfect. See you both tomorrow night."),
                 at(16).say("story",
                            "The next night you're both dressed up and ready to go. Sophia does a "
                            "little spin in front of the mirror."),

@@ -71,7 +71,7 @@ const Chapter& chapter_12() {
                         at(20).say("player",
                                    "And when I need them, I walk through the room in my head?"),
                         at(21).say("Peter",
-                                   "Exactly! The facts will be waiting right where you left them."),
+                                   "Exactly. The facts will be waiting right where you left them."),
                         at(22).say("story",
                                    "You spend the next two hours filling your old bedroom with "
                                    "anatomy facts. It actually works."),

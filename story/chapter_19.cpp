@@ -102,7 +102,7 @@ const Chapter& chapter_19() {
                               {"Casual", "Provocative"}),
                 at(36)
                     .say_if(at_most(&Store::sophia_love, 0), "Sophia",
-                            "You look good! Come on, it's time to go.")
+                            "You look good. Come on, it's time to go.")
                     .say_if(above(&Store::sophia_love, 0), "Sophia",
                             "Wow. You look absolutely stunning. Are you ready?"),
                 at(37)
@@ -114,7 +114,7 @@ const Chapter& chapter_19() {
                 at(38).say("player",
                            "I can barely move in here! Where did all these people come from?"),
                 at(39).say("Sophia",
-                           "I want to find Anna and Lily. They have to be here somewhere!"),
+                           "I want to find Anna and Lily. They have to be here somewhere."),
                 at(40).say(
                     "story",
                     "Across the room you spot Chris leaning against a wall, holding a drink."),
@@ -150,7 +150,7 @@ const Chapter& chapter_19() {
                                    "good, by the way."),
                         at(45).say(
                             "player",
-                            "Thanks! So how's your night going? Is this even your kind of party?"),
+                            "Thanks. So how's your night going? Is this even your kind of party?"),
                         at(46).say("story",
                                    "You and Chris catch up on the break, shouting over the music "
                                    "and laughing."),
@@ -163,7 +163,7 @@ const Chapter& chapter_19() {
                            "Later everyone ends up in the main room. Anna and Lily are dancing "
                            "with Adam and his friends from the football team."),
                 at(50).say("Anna", "There you are! We were about to send out a search party."),
-                at(51).say("Sophia", "Hiding? We've been everywhere! This place is a maze."),
+                at(51).say("Sophia", "Hiding? We've been everywhere. This place is a maze."),
                 at(52).say("Lily",
                            "Yay, you came! Best party ever, right? I say that every time, but this "
                            "time it's true."),

@@ -94,7 +94,7 @@ const Chapter& chapter_21() {
                             "I might check the game out later. Someone has to cheer for Adam."),
                         at(28).say("Chris",
                                    "Bring a shovel. I think it's been snowing since Thanksgiving."),
-                        at(29).say("player", "Ha! I'll bring you one too. Enjoy your book, Chris."),
+                        at(29).say("player", "Ha. I'll bring you one too. Enjoy your book, Chris."),
                     }),
                 group(above(&Store::chris_love, 0),
                       {
@@ -146,7 +146,7 @@ const Chapter& chapter_21() {
                            "Good for Peter, bad for my quiz grade. They were talking about bees. "
                            "For an hour."),
                 at(46).say("Anna", "Bees? Wow. Those two deserve each other."),
-                at(47).say("Lily", "I think it's sweet! Nerd love is still love."),
+                at(47).say("Lily", "I think it's sweet. Nerd love is still love."),
                 at(48).say("player", "If Peter can find someone, there's hope for all of us."),
                 at(49).say("Lily",
                            "Love is in the air, huh? Sophia, I heard you got flowers from Sid!"),
