@@ -77,7 +77,8 @@ const Chapter& chapter_04() {
                 at(33).say("Cory", "Girls? Um... they're not really my thing."),
                 at(34).say("Chandra", "What he means is he likes guys. Right, Cory?"),
                 at(35).say("story", "Cory blushes deep red and stares into his drink."),
-                at(36).say("Cory", "Yeah. I haven't told anyone yet. Not even my family."),
+                at(36).say("Cory",
+                           "Yeah. Chandra's the only one who knows. Not even my family does."),
                 at(37).say("player",
                            "Your secret is safe with me. And for what it's worth, nothing changes. "
                            "You're still you."),
