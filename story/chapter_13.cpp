@@ -166,9 +166,10 @@ const Chapter& chapter_13() {
                 at(37).say(
                     "player",
                     "I told you it would work. They wanted to scare you, so we scared them first."),
-                at(38).say("story",
-                           "Ten minutes after Anna shared her plan, you, Peter and Jacob were in "
-                           "Peter's room, mixing corn syrup and red food coloring."),
+                at(38).say(
+                    "story",
+                    "The secret: ten minutes after Anna told you her plan, Peter knew it too. The "
+                    "rest took corn syrup, red food coloring and one very willing Jacob."),
                 at(39).say("Anna", "Wait... Jacob? You're out of the hospital? Are you even okay?"),
                 at(40).say(
                     "Jacob",

@@ -19,8 +19,8 @@ const Chapter& chapter_16() {
                           "The final exams count for a huge part of your GPA. One bad morning "
                           "could undo months of work."),
                 at(2).say("story",
-                          "It's also the last week you'll see most of your friends before everyone "
-                          "goes home for the holidays."),
+                          "It's also your last week with most of your friends until January. Half "
+                          "the floor is already fighting over rides to the airport."),
                 at(3).say("story",
                           "Somehow studying and fun will have to share the same seven days. Your "
                           "planner already looks like a battle map."),
