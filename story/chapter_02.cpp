@@ -62,9 +62,9 @@ const Chapter& chapter_02() {
                 at(29).say("Sophia", "Night! Try not to dream about Chris."),
                 at(30).backdrop(4).say(
                     "story", "You lie awake in your new room, staring at an unfamiliar ceiling."),
-                at(31).say(
-                    "story",
-                    "So much happened today. You grab your phone and open the VoriRovo app."),
+                at(31).say("story",
+                           "One day in, and already a lost bracelet and a stranger in the garage. "
+                           "You grab your phone and open the VoriRovo app."),
                 // Still the start count: the first gain comes with the next post.
                 at(32).say("story",
                            "You have 37 followers on VoriRovo. Not exactly famous yet, but "

@@ -74,7 +74,8 @@ const Chapter& chapter_03() {
                 at(38).say(
                     "Lily",
                     "Are you going to the mall? I'm heading that way too. Can I come along?"),
-                at(39).say("player", "Of course! The more the merrier."),
+                at(39).say("player",
+                           "Of course! Sophia needs someone else to agree with her about shoes."),
                 at(40).end_chapter(),
                 at(41).open("myroom_chapter_04"),
             },

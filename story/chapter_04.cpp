@@ -17,14 +17,14 @@ const Chapter& chapter_04() {
                     "cafeteria food fight of tenth grade."),
                 at(1).sound("sfx_thud").say("story", "Three quick raps at the door of your suite."),
                 at(2).say("player", "Are we expecting anyone?"),
-                at(3).say("Sophia", "Not that I know of. Go see who it is!"),
+                at(3).say("Sophia", "Not that I know of. Go see who it is."),
                 at(4).say("story",
                           "You open the door. Anna and Lily from the floor meeting are standing in "
                           "the hallway."),
                 at(5).say("Anna",
                           "Evening, neighbors! We live right across the hall, and we had to see "
                           "your suite."),
-                at(6).say("player", "Come on in! Don't mind the boxes."),
+                at(6).say("player", "Come on in. Don't mind the boxes."),
                 at(7).say("Sophia", "Welcome! Who's up for a glass of red wine?"),
                 at(8).say("Lily", "Me, please! Oh, your place is so cute."),
                 at(9).say("Anna",
@@ -37,7 +37,7 @@ const Chapter& chapter_04() {
                            "bubble machine."),
                 at(13).say("Anna", "Half the campus will be there. It's basically mandatory."),
                 at(14).say("Sophia", "You heard her. Mandatory!"),
-                at(15).say("Lily", "Please come! It won't be as much fun without you."),
+                at(15).say("Lily", "Please come. It won't be as much fun without you."),
                 at(16).say("Sophia", "Well? What do you say?"),
                 at(17).say("story",
                            "A night out sounds perfect. But you did promise yourself you'd review "
@@ -64,7 +64,7 @@ const Chapter& chapter_04() {
                          "the pavement."),
                 at(25).say("Anna", "Welcome to the Bubble Club! Told you. Half the campus."),
                 at(26).say("Adam", "Anna. You, me, dance floor?"),
-                at(27).say("Anna", "Thought you'd never ask. See you guys later!"),
+                at(27).say("Anna", "Thought you'd never ask. See you guys later."),
                 at(28).say("Lily", "Sophia, do you... want to dance?"),
                 at(29).say("story",
                            "Lily and Sophia share a strange little smile. You catch it, and file "
@@ -77,7 +77,8 @@ const Chapter& chapter_04() {
                 at(33).say("Cory", "Girls? Um... they're not really my thing."),
                 at(34).say("Chandra", "What he means is he likes guys. Right, Cory?"),
                 at(35).say("story", "Cory blushes deep red and stares into his drink."),
-                at(36).say("Cory", "Yeah. I haven't told anyone yet. Not even my family."),
+                at(36).say("Cory",
+                           "Yeah. Chandra's the only one who knows. Not even my family does."),
                 at(37).say("player",
                            "Your secret is safe with me. And for what it's worth, nothing changes. "
                            "You're still you."),
@@ -90,8 +91,8 @@ const Chapter& chapter_04() {
                 at(41).choice("player", "Dance with Chandra? Well...",
                               {"Hell yeah!", "Let's get a drink"}),
                 at(43).say("story",
-                           "The night blurs a little more with every drink. You're having the time "
-                           "of your life with your new friends."),
+                           "The night blurs a little more with every drink. Somewhere between the "
+                           "bubbles and the bass, these strangers start to feel like friends."),
                 at(44).end_chapter(),
                 at(45).open("myroom_chapter_05"),
             },

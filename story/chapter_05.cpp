@@ -51,8 +51,8 @@ const Chapter& chapter_05() {
                     .backdrop(9)
                     .music("bgm_possible")
                     .say("story",
-                         "After brunch, the two of you explore the campus. The fresh air does "
-                         "wonders."),
+                         "After brunch, the two of you explore the campus. The fresh air does more "
+                         "for your head than the coffee did."),
                 at(14).say("player", "I love it here already. Look at all these old buildings!"),
                 at(15).say("Sophia", "Wait, isn't that William from our floor?"),
                 at(16).say("story",
@@ -62,7 +62,7 @@ const Chapter& chapter_05() {
                 at(18).say("William",
                            "Oh! Hi. Sorry, I can't stop, I'm late for a meeting. Very busy."),
                 at(19).say("player", "What's the hurry? Classes haven't even started yet."),
-                at(20).say("Sophia", "Forget William. Want to hear some gossip?"),
+                at(20).say("Sophia", "Let him run. Want to hear some gossip?"),
                 at(21).say("story", "You both live for gossip. Sophia leans in close."),
                 at(22).say("Sophia",
                            "So Anna told me that she and Adam are back together. High-school "

@@ -23,7 +23,7 @@ const Chapter& chapter_06() {
                 at(7).say("Isaac", "Whoa, easy! So, ready for classes to start?"),
                 at(8).choice("story", "You're already running late...",
                              {"Yeah, totally!", "Can't talk now"}),
-                at(10).say("Isaac", "Good luck out there. Catch you later!"),
+                at(10).say("Isaac", "Good luck out there. Catch you later."),
                 at(11).say("player", "Bye, Isaac!"),
                 at(12).backdrop(9).say("story",
                                        "You hurry across campus toward the classroom building."),
@@ -54,7 +54,7 @@ const Chapter& chapter_06() {
                 at(22).say("Peter", "Right, right. Quick question, though."),
                 at(23).say("player", "What?"),
                 at(24).say("Peter", "Your friend Sophia. Is she... single?"),
-                at(25).say("player", "She is. Now please let me listen!"),
+                at(25).say("player", "She is. Now please let me listen."),
                 at(26).say("story",
                            "Peter grins and finally goes quiet for the rest of the lecture."),
                 at(27).backdrop(9).say(
@@ -64,7 +64,7 @@ const Chapter& chapter_06() {
                     "How was your first class? Let's go out tonight and celebrate surviving it!"),
                 at(29).say("player", "I'm in. One class down!"),
                 at(30).say("Sophia", "Yay! I've got Psychology now. See you tonight!"),
-                at(31).say("player", "See you!"),
+                at(31).say("player", "Go on, then. Try not to analyze anyone on the way."),
                 at(32).say("story",
                            "Sophia disappears inside, and suddenly you're alone among hundreds of "
                            "students hurrying by."),

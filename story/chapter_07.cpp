@@ -22,8 +22,8 @@ const Chapter& chapter_07() {
                 at(2).say("player", "Chris! How was your first day? Mine went by in a blur."),
                 at(3).say("Chris", "Not bad. Two lectures, one lab, zero disasters. I'll take it."),
                 at(4).say("player",
-                          "Sophia says thanks again for the bracelet. She's wearing it to bed now, "
-                          "so she can't lose it twice."),
+                          "Sophia says thanks again for the bracelet. She's checked the clasp "
+                          "about fifty times since."),
                 at(5).say("Chris",
                           "{name}, this might come out of nowhere, but... would you want to catch "
                           "a movie with me tonight?"),

@@ -15,8 +15,8 @@ const Chapter& chapter_08() {
                     .music("bgm_possible")
                     .backdrop(8)
                     .say("story",
-                         "Your alarm goes off early. Too early. You have an 8:00 am class, and you "
-                         "swore you'd never be late again."),
+                         "Your alarm goes off early. Too early. You have an 8:00 am class, and "
+                         "after yesterday you swore you'd never cut it that close again."),
                 at(1).backdrop(7).say("story",
                                       "The suite is quiet. Sophia has already left, her coffee mug "
                                       "still warm on the counter."),

@@ -25,15 +25,15 @@ const Chapter& chapter_09() {
                           "Your mother wants to hear everything: your classes, your room, your new "
                           "friends, and whether you're being careful."),
                 at(3).say("player",
-                          "I promise I'm being careful. I'll come home and see you and Dad in a "
-                          "few weeks. Love you too."),
+                          "I promise I'm being careful. I'll call again on Sunday. Give Dad a hug "
+                          "for me. Love you too."),
                 at(4).backdrop(7).say(
                     "Sophia", "Aww, was that your mommy? Did she remind you to wear a jacket?"),
                 at(5)
                     .sound("sfx_thud")
                     .say("story", "You're reaching for a pillow to throw when someone knocks."),
                 at(6).say("player", "Saved by the knock. Coming!"),
-                at(7).say("Alyssa", "Hope I'm not interrupting! How was your first week, you two?"),
+                at(7).say("Alyssa", "Hope I'm not interrupting. How was your first week, you two?"),
                 at(8).say("story", "You and Sophia look at each other and crack up."),
                 at(9).say("Alyssa",
                           "That good, huh? Well, I have just the thing. Tomorrow night is our "
@@ -42,12 +42,12 @@ const Chapter& chapter_09() {
                 at(11).say("Alyssa",
                            "Tomorrow at eight, in the common area downstairs. There'll be pizza "
                            "and music, and the whole floor is coming."),
-                at(12).say("player", "Count us in! We wouldn't miss it."),
+                at(12).say("player", "Count us in. Sophia's already planning an outfit."),
                 at(13).say("Alyssa",
                            "Great. Oh, and it's bring your own drinks. I'm your RA, so you didn't "
                            "hear that from me."),
                 at(14).say("player", "Got it. We'll bring something to share."),
-                at(15).say("Alyssa", "Perfect. See you both tomorrow night!"),
+                at(15).say("Alyssa", "Perfect. See you both tomorrow night."),
                 at(16).say("story",
                            "The next night you're both dressed up and ready to go. Sophia does a "
                            "little spin in front of the mirror."),
@@ -106,8 +106,8 @@ const Chapter& chapter_09() {
                     "Peter",
                     "Technically, alcohol dehydrates you. So... to lots of water afterward!"),
                 at(41).say("story",
-                           "Everyone laughs and throws back their shots. The night is off to a "
-                           "great start."),
+                           "Everyone laughs and throws back their shots. Peter, true to his word, "
+                           "reaches for a bottle of water."),
                 at(42)
                     .music("bgm_beautiful_mystery")
                     .say("William",

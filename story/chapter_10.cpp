@@ -15,8 +15,8 @@ const Chapter& chapter_10() {
                     .music("bgm_haunting")
                     .backdrop(3)
                     .say("story",
-                         "Just before 3:00 am, you and Sophia follow Alyssa upstairs, leaving the "
-                         "thump of the party music behind."),
+                         "Hours later, just before 3:00 am, you and Sophia follow Alyssa upstairs, "
+                         "leaving the thump of the party music behind."),
                 at(1).backdrop(12).say(
                     "story",
                     "The hallway upstairs is empty and quiet. Your footsteps sound far too loud."),

@@ -17,8 +17,8 @@ const Chapter& chapter_11() {
                 at(1)
                     .sound("sfx_thud")
                     .say("story",
-                         "Someone knocks at the suite's front door. Sophia is out with her parents "
-                         "until this evening, so you drag yourself up to answer it."),
+                         "Someone knocks at the suite's front door. Sophia left early for a long "
+                         "run, so you drag yourself up to answer it."),
                 at(2).backdrop(7).say("player", "Isaac? Come in. How are you holding up?"),
                 at(3).say("Isaac",
                           "Not great, honestly. You left your jacket in Jacob's room last night. I "
@@ -53,15 +53,17 @@ const Chapter& chapter_11() {
                            "Well, mine plus yours."),
                 at(14).say("player", "Definitely. I need all the help I can get right now."),
                 at(15).say("langley", "Study hard, everyone. I don't grade on a curve."),
-                at(16).say("story", "Friday is coming fast. It's time to hit the books."),
+                at(16).say("story",
+                           "Friday is coming fast. After class you find Sophia on the lawn outside "
+                           "the lecture hall, waiting for you."),
                 at(17).backdrop(9).say(
-                    "Sophia", "Finally! Are you okay? You've been so quiet since the weekend."),
-                at(18).say(
-                    "player",
-                    "I'm okay. Just trying to focus on school. Our first exam is on Friday."),
+                    "Sophia",
+                    "There you are. Are you okay? You've been so quiet since the weekend."),
+                at(18).say("player",
+                           "I'm okay. Just trying to focus on school. My first exam is on Friday."),
                 at(19).say("Sophia",
-                           "Ugh, don't remind me. I talked to Isaac this morning, by the way. He's "
-                           "taking it hard."),
+                           "Ugh, don't remind me, I have two. I talked to Isaac this morning, by "
+                           "the way. He's taking it hard."),
                 at(20).say("player", "Yeah. I can imagine."),
                 at(21).say("story",
                            "You never told Sophia that Isaac came by the suite. Somehow, it feels "

@@ -24,10 +24,11 @@ const Chapter& chapter_12() {
                 at(3).choice("story", "What should you write about?",
                              {"First Exam.", "Pep Rally.", "Gossip."}),
                 at(5).say("Sophia", "Tell me you're still coming to the pep rally tonight."),
-                at(6).say("player", "The pep rally? Oh no, that's tonight? I totally forgot."),
-                at(7).say(
-                    "Sophia",
-                    "You forgot? Everyone's going to be there. Anna and Lily are saving us seats."),
+                at(6).say("player",
+                          "Tonight. Right. I've been trying very hard not to think about it."),
+                at(7).say("Sophia",
+                          "You're not backing out on me. Everyone's going to be there, and Anna "
+                          "and Lily are saving us seats."),
                 at(8).say("player",
                           "But my first exam is tomorrow morning, and I haven't studied nearly "
                           "enough..."),
@@ -70,7 +71,7 @@ const Chapter& chapter_12() {
                         at(20).say("player",
                                    "And when I need them, I walk through the room in my head?"),
                         at(21).say("Peter",
-                                   "Exactly! The facts will be waiting right where you left them."),
+                                   "Exactly. The facts will be waiting right where you left them."),
                         at(22).say("story",
                                    "You spend the next two hours filling your old bedroom with "
                                    "anatomy facts. It actually works."),

@@ -81,7 +81,8 @@ const Chapter& chapter_13() {
                             at(21).backdrop(21).say(
                                 "story",
                                 "You and Chris spend an hour walking downtown and through the "
-                                "park. It's the first time you've been there without Sophia."),
+                                "park. Without Sophia beside you, the city feels bigger and a "
+                                "little wilder."),
                             at(22).say("Chris",
                                        "I usually spend Halloween gaming in the dark. This is way "
                                        "better, honestly."),
@@ -101,7 +102,8 @@ const Chapter& chapter_13() {
                             at(21).backdrop(21).say(
                                 "story",
                                 "You and Isaac spend an hour walking downtown and through the "
-                                "park. It's the first time you've been there without Sophia."),
+                                "park. Without Sophia beside you, the city feels bigger and a "
+                                "little wilder."),
                             at(22).say("Isaac",
                                        "The park sounds different at night. I could make a whole "
                                        "track out of this."),
@@ -110,8 +112,8 @@ const Chapter& chapter_13() {
                                         "Isaac wraps his coat around you under an old tree, and "
                                         "then he kisses you.")
                                 .say_if(at_most(&Store::isaac_love, 0), "story",
-                                        "Isaac talks music the whole way back. He's an okay guy, "
-                                        "you decide."),
+                                        "Isaac talks music the whole way back, and by the dorm you "
+                                        "catch yourself humming his beat."),
                         }),
                 if_code(2,
                         {
@@ -121,7 +123,8 @@ const Chapter& chapter_13() {
                             at(21).backdrop(21).say(
                                 "story",
                                 "You and Chandra spend an hour walking downtown and through the "
-                                "park. It's the first time you've been there without Sophia."),
+                                "park. Without Sophia beside you, the city feels bigger and a "
+                                "little wilder."),
                             at(22).say("Chandra",
                                        "Race you to the fountain? Loser buys hot chocolate. Go!"),
                             at(23)
@@ -163,9 +166,10 @@ const Chapter& chapter_13() {
                 at(37).say(
                     "player",
                     "I told you it would work. They wanted to scare you, so we scared them first."),
-                at(38).say("story",
-                           "Ten minutes after Anna shared her plan, you, Peter and Jacob were in "
-                           "Peter's room, mixing corn syrup and red food coloring."),
+                at(38).say(
+                    "story",
+                    "The secret: ten minutes after Anna told you her plan, Peter knew it too. The "
+                    "rest took corn syrup, red food coloring and one very willing Jacob."),
                 at(39).say("Anna", "Wait... Jacob? You're out of the hospital? Are you even okay?"),
                 at(40).say(
                     "Jacob",

@@ -20,7 +20,9 @@ const Chapter& chapter_14() {
                 at(2).say("langley",
                           "Books closed, please. We're having a pop quiz on the latest chapter."),
                 at(3).say("Adam", "A pop quiz? On a Monday? That should be illegal."),
-                at(4).say("Peter", "Finally! I've been waiting all semester for one of these."),
+                at(4).say("Peter",
+                          "I've kept flash cards in my coat pocket since September for exactly "
+                          "this moment."),
                 at(5).say("story",
                           "Luckily, you've kept up with the reading. You take out a pencil and try "
                           "to stay calm."),

@@ -41,15 +41,14 @@ const Chapter& chapter_15() {
                 at(4).choice("story", "What do you write about?", {"Black Friday", "Thanksgiving"}),
 
                 at(6).backdrop(8).say(
-                    "story",
-                    "Morning. There are no classes after Thanksgiving, but the deals won't wait."),
+                    "story", "Black Friday morning. No classes today, and the deals won't wait."),
                 at(7).say(
                     "story",
                     "You drag Sophia out of bed and get ready while it's still dark outside."),
 
                 at(8).backdrop(12).say("story",
-                                       "Loud music is coming from the hallway. Jacob is rapping to "
-                                       "a beat blasting from Isaac's speaker."),
+                                       "Even at this hour, music is coming from the hallway. Jacob "
+                                       "is rapping, low and fast, to a beat from Isaac's speaker."),
                 at(9).say("Sophia", "Whoa! Since when can you two do that?"),
                 at(10).say("Isaac", "I make the beats. Jacob does the hard part."),
                 at(11).say("player", "Jacob, that was seriously good."),

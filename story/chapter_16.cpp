@@ -19,8 +19,8 @@ const Chapter& chapter_16() {
                           "The final exams count for a huge part of your GPA. One bad morning "
                           "could undo months of work."),
                 at(2).say("story",
-                          "It's also the last week you'll see most of your friends before everyone "
-                          "goes home for the holidays."),
+                          "It's also your last week with most of your friends until January. Half "
+                          "the floor is already fighting over rides to the airport."),
                 at(3).say("story",
                           "Somehow studying and fun will have to share the same seven days. Your "
                           "planner already looks like a battle map."),
@@ -83,8 +83,8 @@ const Chapter& chapter_16() {
                     .say("story",
                          "By evening your grade is in your inbox: {score}% on the final exam."),
                 at(29).say("story",
-                           "Your GPA at the end of the semester is {gpa}. You've passed your first "
-                           "semester of college!"),
+                           "Your GPA at the end of the semester is {gpa}. Whatever the number, "
+                           "you've passed your first semester of college."),
                 at(30).backdrop(8).say(
                     "story",
                     "Back in your room you think over the semester: the clubs and the cramming, "
@@ -110,8 +110,9 @@ const Chapter& chapter_16() {
                            "You're both invited."),
                 at(38).say("Sophia", "Then we'll stay until Sunday. Save us a cookie!"),
 
-                at(39).backdrop(4).say(
-                    "story", "Congratulations! You've made it through your first semester."),
+                at(39).backdrop(4).say("story",
+                                       "Between the packing tape and the cookie crumbs it finally "
+                                       "sinks in: one semester down. Congratulations."),
                 at(40).say("story",
                            "One more weekend on campus, and then you're going home for Christmas."),
                 at(41).gain_followers().say(

@@ -76,16 +76,20 @@ const Chapter& chapter_17() {
                 at(31).say("Sophia",
                            "Thank you for telling us. If Lily ever wants to talk, she'll have "
                            "people who believe her."),
-                at(32).say("Anna", "Just remember: not a word. Ever. It's hers to tell, not ours."),
+                at(32).say("Anna",
+                           "Then be those people. But not a word to anyone, ever. It's hers to "
+                           "tell, not ours."),
                 at(33).say("Anna",
                            "Can we... watch the game now? I need to think about something else for "
                            "a while."),
-                at(34).say("player", "We'll keep it. For Lily's sake, not his."),
+                at(34).say("player", "Sure. Just don't expect me to cheer for Adam today."),
 
                 at(35).say("story",
                            "A touchdown! The whole stadium jumps to its feet, and you cheer along "
                            "a beat late."),
-                at(36).say("Anna", "About Lily. If she ever finds out, it can't be from us. Okay?"),
+                at(36).say("Anna",
+                           "She still has no idea I know. Every time she laughs at one of my "
+                           "jokes, I feel like a liar."),
                 at(37).say("story",
                            "One minute left on the clock. The home team is down by six points."),
                 at(38).say("story",

@@ -153,8 +153,7 @@ const Chapter& chapter_18() {
                 at(57).say("story",
                            "A few hours later the outskirts of your hometown appear through the "
                            "windshield."),
-                at(58).say("Sophia",
-                           "Merry Christmas, you. I'm so glad it was you out there with me."),
+                at(58).say("Sophia", "Merry Christmas, you. Next year, we take a plane."),
                 at(59).say("player", "Same to you, Sophia. Best Christmas ever, ditch included."),
 
                 at(60).backdrop(0).say("story",

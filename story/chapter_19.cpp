@@ -16,11 +16,11 @@ const Chapter& chapter_19() {
                                       "Sunlight creeps across the old posters on the wall."),
                 at(1).say("story",
                           "Winter break went by far too fast: Christmas at home, then New Year's "
-                          "at a ski resort, where you and Sophia helped find a little boy lost on "
-                          "the slopes. Now it's back to Vellmora."),
+                          "at a ski resort, where you and Sophia helped find a little boy lost in "
+                          "an old mine. Now it's back to Vellmora."),
                 at(2).say("story",
-                          "Still, you're glad to be heading back with Sophia. You hug your family "
-                          "goodbye at the door."),
+                          "You're sad to leave and glad to go back, both at once. You hug your "
+                          "family goodbye at the door."),
                 at(3).say("story",
                           "You load the car, wave one last time and drive across town to pick up "
                           "Sophia."),
@@ -89,8 +89,8 @@ const Chapter& chapter_19() {
                            "he looked at me?"),
                 at(31).by_code("Sophia",
                                {"Anyway, forget him. We should start getting ready for the party!",
-                                "Wait, you're skipping a party? Are you feeling okay? Since when "
-                                "do you say no to a party?"}),
+                                "Wait, you're skipping a party? Since when do you say no to a "
+                                "party? Are you feeling okay?"}),
                 at(32).by_code(
                     "player",
                     {"Give me a minute. I'll dig something to wear out of these bags.",
@@ -102,7 +102,7 @@ const Chapter& chapter_19() {
                               {"Casual", "Provocative"}),
                 at(36)
                     .say_if(at_most(&Store::sophia_love, 0), "Sophia",
-                            "You look good! Come on, it's time to go.")
+                            "You look good. Come on, it's time to go.")
                     .say_if(above(&Store::sophia_love, 0), "Sophia",
                             "Wow. You look absolutely stunning. Are you ready?"),
                 at(37)
@@ -114,7 +114,7 @@ const Chapter& chapter_19() {
                 at(38).say("player",
                            "I can barely move in here! Where did all these people come from?"),
                 at(39).say("Sophia",
-                           "I want to find Anna and Lily. They have to be here somewhere!"),
+                           "I want to find Anna and Lily. They have to be here somewhere."),
                 at(40).say(
                     "story",
                     "Across the room you spot Chris leaning against a wall, holding a drink."),
@@ -134,8 +134,8 @@ const Chapter& chapter_19() {
                         at(45).say("player",
                                    "I'm glad we came. Even if I don't know half these people."),
                         at(46).say("story",
-                                   "You stand together with your drinks among a sea of strangers, "
-                                   "glad to have each other."),
+                                   "You stand together with your drinks in a sea of strangers, "
+                                   "shoulder to shoulder."),
                         at(47).choice(
                             "story",
                             "Sophia looks a little nervous in the crowd. She stays close to you.",
@@ -150,7 +150,7 @@ const Chapter& chapter_19() {
                                    "good, by the way."),
                         at(45).say(
                             "player",
-                            "Thanks! So how's your night going? Is this even your kind of party?"),
+                            "Thanks. So how's your night going? Is this even your kind of party?"),
                         at(46).say("story",
                                    "You and Chris catch up on the break, shouting over the music "
                                    "and laughing."),
@@ -162,8 +162,8 @@ const Chapter& chapter_19() {
                 at(49).say("story",
                            "Later everyone ends up in the main room. Anna and Lily are dancing "
                            "with Adam and his friends from the football team."),
-                at(50).say("Anna", "There you are! Where have you been hiding all night?"),
-                at(51).say("Sophia", "Hiding? We've been everywhere! This place is a maze."),
+                at(50).say("Anna", "There you are! We were about to send out a search party."),
+                at(51).say("Sophia", "Hiding? We've been everywhere. This place is a maze."),
                 at(52).say("Lily",
                            "Yay, you came! Best party ever, right? I say that every time, but this "
                            "time it's true."),

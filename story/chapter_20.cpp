@@ -75,12 +75,12 @@ const Chapter& chapter_20() {
                     .backdrop(8)
                     .music("bgm_calm_night")
                     .say("story",
-                         "Meanwhile, you wake up on Monday morning and check the clock. You're "
-                         "already late for your first class!"),
+                         "Now you are yourself again. That same Monday morning, you wake up and "
+                         "check the clock: you're already late for your first class!"),
                 at(28).backdrop(7).say("story",
                                        "You rush into the living room. Sophia is standing there "
                                        "holding a dozen red roses."),
-                at(29).say("player", "Whoa. Who are those from? Do you have a secret admirer?"),
+                at(29).say("player", "That's a lot of roses. Do you have a secret admirer?"),
                 at(30).say("Sophia", "I don't know! They were just sitting outside our door."),
                 at(31).say("player", "Look, a card fell out. Let me see..."),
                 at(32).say("story", "You pick up the little card and clear your throat."),

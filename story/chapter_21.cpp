@@ -27,7 +27,7 @@ const Chapter& chapter_21() {
                                       "the whole suite to yourself."),
                 at(6).backdrop(12).say(
                     "story",
-                    "After an hour of television you wander down the hall to check the mail. "
+                    "After an hour of television you head out to check the mail. In the hallway, "
                     "Alyssa is wrestling a huge chair through her door."),
                 at(7).say("player", "Whoa, that thing is bigger than you! Need a hand?"),
                 at(8).say("Alyssa", "Yes, please! I thought it would fit. It did not fit."),
@@ -94,13 +94,13 @@ const Chapter& chapter_21() {
                             "I might check the game out later. Someone has to cheer for Adam."),
                         at(28).say("Chris",
                                    "Bring a shovel. I think it's been snowing since Thanksgiving."),
-                        at(29).say("player", "Ha! I'll bring you one too. Enjoy your book, Chris."),
+                        at(29).say("player", "Ha. I'll bring you one too. Enjoy your book, Chris."),
                     }),
                 group(above(&Store::chris_love, 0),
                       {
                           at(26).say("Chris",
-                                     "Hey, you. I missed you over the break. Come here, there's "
-                                     "room for two."),
+                                     "Hey, you. Perfect timing, this book just got boring. Come "
+                                     "here, there's room for two."),
                           at(27).say("player", "I missed you too. Scoot over."),
                           at(28).say("Chris",
                                      "Maybe close the door first? I'd rather not give the whole "
@@ -121,7 +121,8 @@ const Chapter& chapter_21() {
                 at(33).say("story",
                            "The bleachers are packed with fans in the school colors, stomping and "
                            "shouting."),
-                at(34).say("Anna", "Up here! We saved you a seat!"),
+                at(34).say("Anna",
+                           "Up here! I've defended this seat from three separate freshmen."),
                 at(35).say(
                     "story",
                     "You squeeze your way up to Anna and Lily. The home team is already losing."),
@@ -145,7 +146,7 @@ const Chapter& chapter_21() {
                            "Good for Peter, bad for my quiz grade. They were talking about bees. "
                            "For an hour."),
                 at(46).say("Anna", "Bees? Wow. Those two deserve each other."),
-                at(47).say("Lily", "I think it's sweet! Nerd love is still love."),
+                at(47).say("Lily", "I think it's sweet. Nerd love is still love."),
                 at(48).say("player", "If Peter can find someone, there's hope for all of us."),
                 at(49).say("Lily",
                            "Love is in the air, huh? Sophia, I heard you got flowers from Sid!"),
@@ -197,8 +198,7 @@ const Chapter& chapter_21() {
                            "In the same moment a defender hits him at full speed and throws him "
                            "hard onto his back."),
                 at(73).say("story",
-                           "The crowd explodes. The home team are the champions! Players rush onto "
-                           "the field."),
+                           "The crowd explodes. Champions! Players and fans rush onto the field."),
                 at(74).say("Anna", "Adam? Adam, get up..."),
                 at(75).say("story", "But Adam doesn't get up."),
                 at(76).end_chapter(),

@@ -85,7 +85,7 @@ const Chapter& chapter_22() {
                 at(38).say("Lily",
                            "It's the concussion, Anna. And the painkillers. He doesn't know what "
                            "he's saying."),
-                at(39).say("Anna", "Don't. Don't you dare. Outside. Now."),
+                at(39).say("Anna", "Don't. Not one more word in here. Outside. Now."),
                 at(40).say("Sophia", "Maybe we should give them a minute..."),
                 at(41).say("story",
                            "You and Sophia step out into the hallway. Through the door you can "
