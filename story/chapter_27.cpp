@@ -63,9 +63,10 @@ const Chapter& chapter_27() {
                     "Sophia",
                     "Forget the mail. Have you seen VoriRovo today? We're in an online magazine!"),
                 at(12).say("player", "Wait, what? Us? Why?"),
-                at(13).say("Sophia",
-                           "Remember the ski resort over New Year's? The missing boy, the old "
-                           "mine? They wrote a whole story about how we helped find him!"),
+                at(13).say(
+                    "Sophia",
+                    "Remember the ski resort over New Year's? The boy who went missing in the old "
+                    "mine decades ago? They wrote a whole story about how we solved it!"),
                 at(14).say("story",
                            "She holds up her phone. There's the article, with a photo of the two "
                            "of you right at the top."),
@@ -90,7 +91,9 @@ const Chapter& chapter_27() {
                     "story",
                     "You write a quick thank-you to all your new followers. Someone asks for your "
                     "autograph, and you hope it's a joke."),
-                at(23).say("story", "You lie back and relax for a while before you head out."),
+                at(23).say("story",
+                           "You lie back and watch the follower count climb for a while before you "
+                           "head out."),
 
                 if_code(
                     0,
@@ -102,7 +105,8 @@ const Chapter& chapter_27() {
                                  "An hour later the Bubble Club is pounding with music. Isaac and "
                                  "Chandra wave you over, hand in hand."),
                         at(25).say("Isaac", "There you are! Now the night can officially begin."),
-                        at(26).say("Chandra", "Grab a seat. We saved you one."),
+                        at(26).say("Chandra",
+                                   "Sit, sit. Isaac already ordered way too many fries."),
                         at(27).say("story",
                                    "Lily is at their table too, frowning at her phone and typing "
                                    "yet another message to Adam."),
@@ -179,9 +183,9 @@ const Chapter& chapter_27() {
                         at(38).say("player",
                                    "You wrote all of these just by watching people? Jacob, these "
                                    "are beautiful."),
-                        at(39).say(
-                            "Jacob",
-                            "Thanks. That means a lot. Here, have a soda with me. I'm buying."),
+                        at(39).say("Jacob",
+                                   "Nobody's read those but me. Thanks. Here, have a soda with me. "
+                                   "I'm buying."),
                         at(40).say("player", "To the new song. Cheers!"),
                         at(41).say("story",
                                    "You clink glasses, fizz and all, and the rest of the night "
@@ -233,11 +237,11 @@ const Chapter& chapter_27() {
                            "You're in an exam hall and you have no pencil. Everyone else is "
                            "already writing."),
                 at(44).say("story",
-                           "Then you're at the floor party, and Jacob is lying on the floor, "
-                           "barely breathing."),
+                           "Then you're back at the dorm party, in Jacob's dark room, and he is "
+                           "lying on the floor, barely breathing."),
                 at(45).say("story",
-                           "Headlights. Sophia screaming. The car skids on the drive home and "
-                           "stops just in time."),
+                           "Headlights. Sophia screaming. The car spins off the road into the "
+                           "snow, and everything goes white."),
                 at(46).say("story",
                            "The old mine shaft at the ski resort yawns open below your feet."),
                 at(47).say(

@@ -52,7 +52,9 @@ const Chapter& chapter_28() {
                          "know this. You're almost sure you know this."),
                 at(19)
                     .grade({over(89, 0.03), under(87, -0.03)})
-                    .say("story", "The quizzes come back. You scored {score}% on the pop quiz."),
+                    .say("story",
+                         "Langley grades the stack before the hour is up and hands them back at "
+                         "the door. You scored {score}% on the pop quiz."),
                 at(20).say("story", "Your GPA is now {gpa}."),
 
                 at(21)

@@ -17,7 +17,8 @@ const Chapter& chapter_30() {
                 at(2).say("story", "Her bedroom is empty. Her bed hasn't been touched."),
                 at(3).say("story", "In your pocket, Sophia's phone buzzes. Then it buzzes again."),
                 at(4).say("story",
-                          "You unlock it. Dozens of messages, every one from Sid: Why won't you "
+                          "You unlock it. Under your own unanswered texts are dozens more, every "
+                          "one from Sid: Why won't you "
                           "answer me? We need to talk. I'm always watching out for you."),
                 at(5).say("player",
                           "What is this? Sophia, why didn't you tell me it was this bad?"),

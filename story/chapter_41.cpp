@@ -146,7 +146,9 @@ const Chapter& chapter_41() {
                 at(54).say("Sophia", "Cory! You came! We've missed you so much."),
                 at(55).say("Cory",
                            "I needed some time. But I'm back. It's good to see you, {name}."),
-                at(56).say("player", "It's good to see you too, Cory. We saved you a seat."),
+                at(56).say(
+                    "player",
+                    "It's good to see you too, Cory. Sit with us. Your chair's been waiting."),
                 at(57).say("story",
                            "Cory sits down beside you. For a moment, nobody says anything, and "
                            "that's okay."),

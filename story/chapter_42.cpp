@@ -59,8 +59,8 @@ const Chapter& chapter_42() {
                 at(20).say("player",
                            "He deserves it. I still have no idea what I want to do for a living."),
                 at(21).say("Cory", "Here you go. Best drinks in Hartridge, as always."),
-                at(22).say("Sophia", "Thanks, Cory. You're the best."),
-                at(23).say("Cory", "I know. Let me know if you need anything else."),
+                at(22).say("Sophia", "Thanks, Cory. Never change."),
+                at(23).say("Cory", "Not a chance. Wave if you need a refill."),
                 at(24).say("story",
                            "Sophia scrolls through VoriRovo while you sip your drink. Suddenly she "
                            "gasps."),
@@ -100,9 +100,7 @@ const Chapter& chapter_42() {
                 at(41).say("story",
                            "You look out the window at the busy street. In a few days, college "
                            "will be over."),
-                at(42).say(
-                    "story",
-                    "Whatever comes next, you have a feeling it's going to be an adventure."),
+                at(42).say("story", "Whatever comes next, you have a feeling it won't be boring."),
                 at(43).end_chapter(),
                 at(44).open("myroom_chapter_43"),
             },

@@ -25,7 +25,9 @@ const Chapter& chapter_43() {
                           "gasping at every twist."),
                 at(6).say("story",
                           "When the credits roll, the whole theater bursts into applause."),
-                at(7).say("player", "Two years of waiting, and it was worth every minute."),
+                at(7).say("player",
+                          "Two years of waiting, and it actually delivered. Sophia, you can stop "
+                          "crying now."),
                 at(8).say("player",
                           "I'm glad we got to see one last movie together before we graduate."),
                 at(9).say("Chris", "Me too. So what are we doing tonight? It's our last night."),
@@ -57,9 +59,8 @@ const Chapter& chapter_43() {
                 at(19)
                     .music("bgm_rapbeat")
                     .say("player", "I don't think I've ever seen this many people in one place."),
-                at(20).say(
-                    "Anna",
-                    "There you are! The party doesn't officially start until we're all here."),
+                at(20).say("Anna",
+                           "Finally! The party doesn't officially start until we're all here."),
                 at(21).say("story",
                            "Anna arrives with Adam, and Lily follows right behind them, one hand "
                            "resting on her round belly."),
