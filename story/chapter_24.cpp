@@ -143,7 +143,7 @@ const Chapter& chapter_24() {
                 at(50).say("Lily",
                            "I know. I've been hiding. Everyone hates me now, so I wanted to tell "
                            "you my side."),
-                at(51).say("player", "I'm listening. Take your time."),
+                at(51).say("player", "Sit. I'm not going anywhere."),
                 at(52).say("Lily",
                            "Senior year, Anna was never around for Adam. Always busy, always "
                            "somewhere else. He was lonely."),

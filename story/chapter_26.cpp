@@ -116,7 +116,7 @@ const Chapter& chapter_26() {
                            "Beth grins and plants a kiss on Peter's cheek. He turns bright red."),
                 at(35).say("player", "Look at you two. Have fun under your fake stars!"),
                 at(36).backdrop(7).say("story",
-                                       "Later, you're back in the suite, getting ready for the night."),
+                                       "Back in the suite, you start getting ready for the night."),
 
                 group(with_chris,
                       {

@@ -51,7 +51,7 @@ const Chapter& chapter_27() {
                          "you both. Really."),
                 at(6).say(
                     "Isaac",
-                    "A few of us are going to the Bubble Club downtown tonight. You should come!"),
+                    "A few of us are going to the Bubble Club downtown tonight. You should come."),
                 at(7).choice("story",
                              "Do you go out with your friends tonight, or study at the library?",
                              {"Go out", "Study"}),
@@ -82,7 +82,7 @@ const Chapter& chapter_27() {
                 at(19).say("player", "Almost famous. I could get used to that."),
                 at(20).by_code(
                     "player",
-                    {"I'm going to the Bubble Club with Isaac and Chandra tonight. Come with us!",
+                    {"I'm going to the Bubble Club with Isaac and Chandra tonight. Come with us.",
                      "Thanks for the news. I'm off to the library, though. These notes won't read "
                      "themselves."}),
 
@@ -104,7 +104,7 @@ const Chapter& chapter_27() {
                             .say("story",
                                  "An hour later the Bubble Club is pounding with music. Isaac and "
                                  "Chandra wave you over, hand in hand."),
-                        at(25).say("Isaac", "There you are! Now the night can officially begin."),
+                        at(25).say("Isaac", "About time. Now the night can officially begin."),
                         at(26).say("Chandra",
                                    "Sit, sit. Isaac already ordered way too many fries."),
                         at(27).say("story",
@@ -207,7 +207,7 @@ const Chapter& chapter_27() {
                                        "poison. You know the one."),
                             at(27).say("story", "Peter strikes a dramatic pose, and Beth giggles."),
                             at(28).say("player", "You two are auditioning together? That's great."),
-                            at(29).say("Beth", "You should audition too! It'll be so much fun."),
+                            at(29).say("Beth", "You should audition too. It'll be fun, I promise."),
                             at(30).say("player", "Me? On a stage? I don't know..."),
                             at(31).say("story", "You sit down at their table and open your books."),
                             at(32).say("player", "So which part are you going for, Peter?"),

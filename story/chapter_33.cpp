@@ -33,7 +33,7 @@ const Chapter& chapter_33() {
                     "got back a day ahead of you, with Cory, Chris and the others."),
                 at(6).say("Sophia",
                           "We still have three whole days before classes. Let's go out tonight and "
-                          "celebrate being back!"),
+                          "make the most of them!"),
                 at(7).say("player", "Say no more. I'm in."),
                 at(8).say(
                     "story",

@@ -64,7 +64,7 @@ const Chapter& chapter_39() {
                         at(25).say("Sophia",
                                    "I don't know what I'd do without you. You've been showing up "
                                    "for me since we were six."),
-                        at(26).say("player", "Same here. We'll get through this together."),
+                        at(26).say("player", "Same. You're stuck with me, Sid or no Sid."),
                         at(27).say("player",
                                    "Whatever your plan is, I'll help you catch Sid. I promise."),
                         at(28).say("story",

@@ -143,7 +143,7 @@ const Chapter& chapter_41() {
                 at(51).say("player", "Wouldn't miss it for anything."),
                 at(52).say("Chandra", "Front row, everyone! That's an order."),
                 at(53).say("story", "A familiar face appears at the edge of the table."),
-                at(54).say("Sophia", "Cory! You came! We've missed you so much."),
+                at(54).say("Sophia", "Cory! You came. We've missed you so much."),
                 at(55).say("Cory",
                            "I needed some time. But I'm back. It's good to see you, {name}."),
                 at(56).say(

@@ -48,7 +48,7 @@ const Chapter& chapter_42() {
                 at(12).backdrop(20).say("story",
                                         "You head downtown to the Cafe, where Sophia is already "
                                         "waiting at your old booth."),
-                at(13).say("Sophia", "There you are! I was about to send a search party."),
+                at(13).say("Sophia", "At last. I was about to send a search party."),
                 at(14).say("player", "Sorry, sorry. The lab ran late. Last one ever, though!"),
                 at(15).say("Cory", "My two oldest regulars. What are we drinking today?"),
                 at(16).choice("player", "I'll have a...", {"Mocha Latte", "Ice Tea", "Coffee"}),
@@ -67,7 +67,7 @@ const Chapter& chapter_42() {
                 at(25).say("Sophia",
                            "Look at this! Jacob and Isaac's band is premiering their new music "
                            "video on TV. On actual TV!"),
-                at(26).say("player", "No way! They've come so far since that van."),
+                at(26).say("player", "No way. They've come so far since that van."),
                 at(27).say("Sophia", "I know. Remember when they played the Cafe stage?"),
                 at(28).say("story",
                            "Their band signed a record deal last year, and their first album comes "

@@ -37,7 +37,7 @@ const Chapter& chapter_43() {
                 at(11).say("Chris", "I can't decide. {name}, you pick."),
                 at(12).choice("story", "Where do you want to party tonight?",
                               {"Bubble Club", "Frat House"}),
-                at(14).say("Sophia", "Perfect. And tonight, nobody goes home early!"),
+                at(14).say("Sophia", "Perfect. And tonight we stay until they turn the lights on."),
                 at(15).backdrop(18).say(
                     "story",
                     "That evening the three of you pile into your car, windows down and music up."),
@@ -104,7 +104,9 @@ const Chapter& chapter_43() {
                 at(43).say("player",
                            "I'm happy for you. It's sad that college is ending. But I'm excited "
                            "too, you know?"),
-                at(44).say("Chris", "I know exactly what you mean."),
+                at(44).say("Chris",
+                           "I know exactly what you mean. I left in second year, and I still miss "
+                           "this place."),
                 at(45).say("Adam", "Shots! Shots for everyone! This round's on me!"),
                 at(46).say("Isaac", "Now that's the Adam I know."),
                 at(47).say("Alyssa", "Did somebody say shots? I made it!"),
