@@ -78,7 +78,7 @@ const Chapter& chapter_31() {
                                         "Back at the dorm, Isaac is waiting in the hallway."),
                 at(41).say("Isaac", "Sophia! Come here, you. How are you feeling?"),
                 at(42).say("story", "He pulls Sophia into a careful hug."),
-                at(43).say("Sophia", "Better, thanks. Where is everyone?"),
+                at(43).say("Sophia", "Better, thanks. Why is it so quiet up here?"),
                 at(44).say("player", "It's a ghost town up here today."),
                 at(45).say("Isaac",
                            "Jacob's locked in his room studying. Chandra's out picking up a "

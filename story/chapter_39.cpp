@@ -119,8 +119,8 @@ const Chapter& chapter_39() {
                     .backdrop(8)
                     .music("bgm_possible")
                     .say("story",
-                         "Monday morning comes, and for the first time in weeks you've slept "
-                         "through the night."),
+                         "The next morning you sleep in, and for the first time in weeks you wake "
+                         "up rested."),
                 at(50).say("story",
                            "Only two weeks of the semester left. Then finals, and then summer."),
                 at(51).backdrop(9).say("story",
@@ -153,8 +153,8 @@ const Chapter& chapter_39() {
                 at(70).say("Adam", "Tell Peter I'm bringing snacks!"),
                 at(71).say("player", "I'm sure that'll win him over."),
                 at(72).backdrop(10).say("story",
-                                        "In the lecture hall, Professor Langley waits until "
-                                        "everyone has found a seat."),
+                                        "On Monday morning, Professor Langley waits in the lecture "
+                                        "hall until everyone has found a seat."),
                 at(73).say("langley",
                            "Listen up. The final exam is in two weeks. It covers everything from "
                            "the first day of the semester."),
