@@ -180,8 +180,8 @@ const Chapter& chapter_41() {
                            "Friendships, heartbreak, loss, love. You grew up more in one year than "
                            "in all the years before."),
                 at(67).say("story",
-                           "And there are three more years to come. Your Brindlewood story has "
-                           "barely turned its first page."),
+                           "And there are three more years still to come. The best chapters of "
+                           "your Brindlewood story, you suspect, haven't been written yet."),
                 at(68).end_chapter(),
                 at(69).open("myroom_chapter_42"),
             },
