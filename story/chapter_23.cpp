@@ -47,7 +47,8 @@ const Chapter& chapter_23() {
                 at(19).say("Anna",
                            "Better. They're letting him out of the hospital in a few days. We're "
                            "not really talking, though."),
-                at(20).say("player", "That makes sense. You both need some time."),
+                at(20).say("player",
+                           "That makes sense. Nobody should have big talks on painkillers."),
                 at(21).say("Anna",
                            "I just keep thinking about it. My best friend and my boyfriend. How "
                            "could they?"),

@@ -21,10 +21,13 @@ const Chapter& chapter_24() {
                 at(2).say("story",
                           "After an hour the kidneys and the liver have swapped places in your "
                           "head. You take a break and open VoriRovo."),
-                at(3).say("story",
-                          "Anna has posted an angry rant about Lily. Chandra has shared a long "
-                          "article about global warming."),
-                at(4).say("story", "You scroll on, looking for something of your own to say."),
+                at(3).say(
+                    "story",
+                    "Anna has posted another angry rant about Lily. Chandra has shared a long "
+                    "article about global warming."),
+                at(4).say("story",
+                          "Isaac has posted a blurry photo of the Cafe stage and one word: soon. "
+                          "You scroll on, looking for something of your own to say."),
                 at(5).say(
                     "story",
                     "You open a new post and tap your pen against the cup, waiting for an idea."),
@@ -36,7 +39,8 @@ const Chapter& chapter_24() {
                           "As you pack up your books, Isaac and Jacob come in out of the rain."),
                 group(at_most(&Store::isaac_love, 0),
                       {
-                          at(10).say("Isaac", "{name}! Fancy seeing you here this early."),
+                          at(10).say("Isaac",
+                                     "{name}! Awake and caffeinated before nine? I'm impressed."),
                           at(11).say("player",
                                      "Morning, Isaac. Morning, Jacob. What brings you two here?"),
                       }),
@@ -64,7 +68,9 @@ const Chapter& chapter_24() {
                 at(19).say("William", "Oh! Sorry, I didn't see you there. Is Cory working today?"),
                 at(20).say("story", "Behind the counter, Cory looks up and goes bright red."),
                 at(21).say("player", "A rose? William, Valentine's Day is still weeks away!"),
-                at(22).say("William", "I know. I don't plan to wait that long. Wish me luck!"),
+                at(22).say("William",
+                           "I know. I'm not waiting that long. If he laughs at me, I'm moving to "
+                           "another city."),
                 at(23).say("player", "Good luck! You two are adorable, you know that?"),
 
                 at(24)
@@ -127,8 +133,8 @@ const Chapter& chapter_24() {
                 at(43).say("story",
                            "Sophia grabs her backpack, says she needs some air, and heads out."),
                 at(44).say("story",
-                           "You sink into the couch. Sid's obsession bothers you, but slowly you "
-                           "start to relax."),
+                           "You sink into the couch and push the box under it with your foot. Out "
+                           "of sight, not quite out of mind, but slowly you start to relax."),
                 at(45).sound("sfx_thud").say("story", "There's a light knock at the door."),
                 at(46).say("player", "It's open!"),
                 at(47).say("story", "The door creaks open. Lily peeks in, looking nervous."),
@@ -137,7 +143,7 @@ const Chapter& chapter_24() {
                 at(50).say("Lily",
                            "I know. I've been hiding. Everyone hates me now, so I wanted to tell "
                            "you my side."),
-                at(51).say("player", "I'm listening. Take your time."),
+                at(51).say("player", "Sit. I'm not going anywhere."),
                 at(52).say("Lily",
                            "Senior year, Anna was never around for Adam. Always busy, always "
                            "somewhere else. He was lonely."),

@@ -11,10 +11,9 @@ const Chapter& chapter_25() {
         .music = "bgm_calm_night",
         .tap =
             {
-                at(0).backdrop(11).say(
-                    "story",
-                    "You are Peter. It's Friday afternoon, the end of a long week, and you're in "
-                    "the chemistry lab, right next to Beth."),
+                at(0).backdrop(11).say("story",
+                                       "You are Peter. It's the end of a long week, and you're in "
+                                       "the chemistry lab, right next to Beth."),
                 at(1).say("story",
                           "Professor Vicky is lecturing, but you hear almost none of it. You can't "
                           "stop looking at Beth."),
@@ -145,7 +144,8 @@ const Chapter& chapter_25() {
                 at(53).say("Isaac",
                            "Thanks, thanks! You've been a great crowd. We'll be back soon."),
                 at(54).say("player",
-                           "Where has Jacob been hiding that? He doesn't even hum in the hallway."),
+                           "I heard Jacob rap in the hallway on Black Friday, but that? That was "
+                           "another level."),
                 at(55).say(
                     "Sophia",
                     "Right? I've got goosebumps... Oh no. Don't look now, but Sid just walked in."),

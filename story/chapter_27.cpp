@@ -51,7 +51,7 @@ const Chapter& chapter_27() {
                          "you both. Really."),
                 at(6).say(
                     "Isaac",
-                    "A few of us are going to the Bubble Club downtown tonight. You should come!"),
+                    "A few of us are going to the Bubble Club downtown tonight. You should come."),
                 at(7).choice("story",
                              "Do you go out with your friends tonight, or study at the library?",
                              {"Go out", "Study"}),
@@ -63,9 +63,10 @@ const Chapter& chapter_27() {
                     "Sophia",
                     "Forget the mail. Have you seen VoriRovo today? We're in an online magazine!"),
                 at(12).say("player", "Wait, what? Us? Why?"),
-                at(13).say("Sophia",
-                           "Remember the ski resort over New Year's? The missing boy, the old "
-                           "mine? They wrote a whole story about how we helped find him!"),
+                at(13).say(
+                    "Sophia",
+                    "Remember the ski resort over New Year's? The boy who went missing in the old "
+                    "mine decades ago? They wrote a whole story about how we solved it!"),
                 at(14).say("story",
                            "She holds up her phone. There's the article, with a photo of the two "
                            "of you right at the top."),
@@ -81,7 +82,7 @@ const Chapter& chapter_27() {
                 at(19).say("player", "Almost famous. I could get used to that."),
                 at(20).by_code(
                     "player",
-                    {"I'm going to the Bubble Club with Isaac and Chandra tonight. Come with us!",
+                    {"I'm going to the Bubble Club with Isaac and Chandra tonight. Come with us.",
                      "Thanks for the news. I'm off to the library, though. These notes won't read "
                      "themselves."}),
 
@@ -90,7 +91,9 @@ const Chapter& chapter_27() {
                     "story",
                     "You write a quick thank-you to all your new followers. Someone asks for your "
                     "autograph, and you hope it's a joke."),
-                at(23).say("story", "You lie back and relax for a while before you head out."),
+                at(23).say("story",
+                           "You lie back and watch the follower count climb for a while before you "
+                           "head out."),
 
                 if_code(
                     0,
@@ -101,8 +104,9 @@ const Chapter& chapter_27() {
                             .say("story",
                                  "An hour later the Bubble Club is pounding with music. Isaac and "
                                  "Chandra wave you over, hand in hand."),
-                        at(25).say("Isaac", "There you are! Now the night can officially begin."),
-                        at(26).say("Chandra", "Grab a seat. We saved you one."),
+                        at(25).say("Isaac", "About time. Now the night can officially begin."),
+                        at(26).say("Chandra",
+                                   "Sit, sit. Isaac already ordered way too many fries."),
                         at(27).say("story",
                                    "Lily is at their table too, frowning at her phone and typing "
                                    "yet another message to Adam."),
@@ -179,9 +183,9 @@ const Chapter& chapter_27() {
                         at(38).say("player",
                                    "You wrote all of these just by watching people? Jacob, these "
                                    "are beautiful."),
-                        at(39).say(
-                            "Jacob",
-                            "Thanks. That means a lot. Here, have a soda with me. I'm buying."),
+                        at(39).say("Jacob",
+                                   "Nobody's read those but me. Thanks. Here, have a soda with me. "
+                                   "I'm buying."),
                         at(40).say("player", "To the new song. Cheers!"),
                         at(41).say("story",
                                    "You clink glasses, fizz and all, and the rest of the night "
@@ -203,7 +207,7 @@ const Chapter& chapter_27() {
                                        "poison. You know the one."),
                             at(27).say("story", "Peter strikes a dramatic pose, and Beth giggles."),
                             at(28).say("player", "You two are auditioning together? That's great."),
-                            at(29).say("Beth", "You should audition too! It'll be so much fun."),
+                            at(29).say("Beth", "You should audition too. It'll be fun, I promise."),
                             at(30).say("player", "Me? On a stage? I don't know..."),
                             at(31).say("story", "You sit down at their table and open your books."),
                             at(32).say("player", "So which part are you going for, Peter?"),
@@ -233,11 +237,11 @@ const Chapter& chapter_27() {
                            "You're in an exam hall and you have no pencil. Everyone else is "
                            "already writing."),
                 at(44).say("story",
-                           "Then you're at the floor party, and Jacob is lying on the floor, "
-                           "barely breathing."),
+                           "Then you're back at the dorm party, in Jacob's dark room, and he is "
+                           "lying on the floor, barely breathing."),
                 at(45).say("story",
-                           "Headlights. Sophia screaming. The car skids on the drive home and "
-                           "stops just in time."),
+                           "Headlights. Sophia screaming. The car spins off the road into the "
+                           "snow, and everything goes white."),
                 at(46).say("story",
                            "The old mine shaft at the ski resort yawns open below your feet."),
                 at(47).say(

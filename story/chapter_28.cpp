@@ -14,8 +14,9 @@ const Chapter& chapter_28() {
             {
                 at(0).backdrop(8).say(
                     "story", "The next morning you're up before the sun has cleared the rooftops."),
-                at(1).say("story",
-                          "You shower, get dressed and pack your bag for the day's classes."),
+                at(1).say(
+                    "story",
+                    "You shower, get dressed and pack your bag, one clean sock short of a pair."),
                 at(2).backdrop(7).say("player", "Morning, Sophia. Is that coffee I smell?"),
                 at(3).say("Sophia",
                           "A fresh pot, all yours. Sit down, we have to plan spring break!"),
@@ -52,7 +53,9 @@ const Chapter& chapter_28() {
                          "know this. You're almost sure you know this."),
                 at(19)
                     .grade({over(89, 0.03), under(87, -0.03)})
-                    .say("story", "The quizzes come back. You scored {score}% on the pop quiz."),
+                    .say("story",
+                         "Langley grades the stack before the hour is up and hands them back at "
+                         "the door. You scored {score}% on the pop quiz."),
                 at(20).say("story", "Your GPA is now {gpa}."),
 
                 at(21)

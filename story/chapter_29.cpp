@@ -49,8 +49,8 @@ const Chapter& chapter_29() {
                     .backdrop(20)
                     .music("bgm_rapbeat")
                     .say("story",
-                         "Back at the Cafe, you watch Jacob and Isaac try out a brand-new song on "
-                         "stage."),
+                         "Back at the Cafe, still waiting, you watch Jacob and Isaac try out a "
+                         "brand-new song on stage."),
                 at(19).say("Chandra", "Mind if I sit? They wrote this one on Tuesday. Tuesday!"),
                 at(20).say("player", "They're great. Have a seat."),
                 at(21).say("Chandra",
@@ -89,7 +89,8 @@ const Chapter& chapter_29() {
                 at(41).say("player", "What do you mean?"),
                 at(42).by_code(
                     "Anna",
-                    {"When we were young, Sid had a crush on me. His own cousin. It was awful.",
+                    {"He had a crush on me, his own cousin, for years. The lunchbox notes were the "
+                     "nice part.",
                      "When we were young, he stalked me. He followed me everywhere. His own "
                      "cousin.",
                      "When we were young, he gave me creepy gifts all the time. His own cousin."}),
@@ -113,7 +114,7 @@ const Chapter& chapter_29() {
                     {"Sid smiles at you, slow and strange, and goosebumps rise on your arms.",
                      "Sid sighs, tears off another strip of tape and smooths it over your mouth."}),
                 at(51).say("Sid",
-                           "Don't cry. I'm not going to hurt you. I just want you to listen."),
+                           "Be still. I'm not going to hurt you. I just want you to listen."),
                 at(52).say("Sid", "You don't remember me, do you? Not really."),
                 at(53).say("story",
                            "You cry quietly until your breathing slows and the shaking stops."),

@@ -17,7 +17,8 @@ const Chapter& chapter_30() {
                 at(2).say("story", "Her bedroom is empty. Her bed hasn't been touched."),
                 at(3).say("story", "In your pocket, Sophia's phone buzzes. Then it buzzes again."),
                 at(4).say("story",
-                          "You unlock it. Dozens of messages, every one from Sid: Why won't you "
+                          "You unlock it. Under your own unanswered texts are dozens more, every "
+                          "one from Sid: Why won't you "
                           "answer me? We need to talk. I'm always watching out for you."),
                 at(5).say("player",
                           "What is this? Sophia, why didn't you tell me it was this bad?"),
@@ -86,8 +87,8 @@ const Chapter& chapter_30() {
                     .backdrop(31)
                     .music("bgm_drama")
                     .say("story",
-                         "Moonlight spills over the cabin. Inside, Sid lights an old lantern and "
-                         "turns to you."),
+                         "Moonlight spills over the cabin. Inside, back in Sophia's shoes, you "
+                         "watch Sid light an old lantern. He turns to you."),
                 at(39).say(
                     "Sid",
                     "Look around, Sophia. Could you make a home of this? For the two of us?"),
@@ -155,8 +156,8 @@ const Chapter& chapter_30() {
                          "cabin windows."),
                 at(69).say("story", "A heavy knock at the door. Then the officers break it in."),
                 at(70).say("story",
-                           "The officers search every room. They find Sophia tied up, alone. There "
-                           "is no one else in the cabin."),
+                           "Outside, you wait by the car while the officers search every room. "
+                           "They find Sophia tied up, alone. There is no one else in the cabin."),
                 at(71)
                     .sound("sfx_sirens")
                     .say("story", "More police cars pull up, and officers fan out into the woods."),

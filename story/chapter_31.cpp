@@ -59,7 +59,8 @@ const Chapter& chapter_31() {
                 at(28).say("story", "While Cory makes the drinks, you have an idea."),
                 at(29).say("player",
                            "We should ask Cory and William to come along on spring break."),
-                at(30).say("Sophia", "Yes! William needs a beach more than anyone I know."),
+                at(30).say("Sophia",
+                           "Yes! William hasn't looked up from his laptop since September."),
                 at(31).say("story", "Cory comes back with a tray and sets down your drinks."),
                 at(32).say("Cory", "Here you go, {name}. And one hot chocolate for Sophia."),
                 at(33).say("Cory", "So, what are you two plotting over here?"),
@@ -75,9 +76,9 @@ const Chapter& chapter_31() {
 
                 at(40).backdrop(12).say("story",
                                         "Back at the dorm, Isaac is waiting in the hallway."),
-                at(41).say("Isaac", "There you two are. Sophia, come here. You okay?"),
+                at(41).say("Isaac", "Sophia! Come here, you. How are you feeling?"),
                 at(42).say("story", "He pulls Sophia into a careful hug."),
-                at(43).say("Sophia", "Better, thanks. Where is everyone?"),
+                at(43).say("Sophia", "Better, thanks. Why is it so quiet up here?"),
                 at(44).say("player", "It's a ghost town up here today."),
                 at(45).say("Isaac",
                            "Jacob's locked in his room studying. Chandra's out picking up a "
@@ -93,7 +94,8 @@ const Chapter& chapter_31() {
                 at(51).say("player", "It'll be fun. Say yes."),
                 at(52).say("Isaac", "I'm in, if Chandra is. I'll ask her tonight."),
                 at(53).say("story", "Down the hall, the elevator dings."),
-                at(54).say("Isaac", "That'll be her now. Wish me luck with the surprise!"),
+                at(54).say("Isaac",
+                           "That'll be her now. Whatever's in the bag, I'm acting surprised."),
 
                 at(55).backdrop(4).say(
                     "story",

@@ -27,7 +27,8 @@ const Chapter& chapter_32() {
                         at(6).say("player", "Midterm week? Brave."),
                         at(7).say("Jacob",
                                   "Music's the only thing that makes sense to me. Exams can wait."),
-                        at(8).say("player", "I admire that. You put your whole heart into it."),
+                        at(8).say("player",
+                                  "You'd skip a midterm for a chorus. I kind of admire that."),
                         at(9).say("Jacob",
                                   "It's all I've got. Anyway, don't let me stop you. Study!"),
                         at(10).say("story",
@@ -46,9 +47,9 @@ const Chapter& chapter_32() {
                     1,
                     {
                         at(4).say("player", "Hi, Alyssa. Mind if I join you?"),
-                        at(5).say(
-                            "Alyssa",
-                            "Please do! I could use the company. These exams are killing me."),
+                        at(5).say("Alyssa",
+                                  "Please do. I could use the company, and someone to stop me "
+                                  "checking my phone."),
                         at(6).say("player", "Same here. Any plans for next week?"),
                         at(7).say("Alyssa", "I'm going home for a while. I just want to rest."),
                         at(8).say("player", "You deserve it. It's been a rough semester."),

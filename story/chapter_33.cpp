@@ -33,7 +33,7 @@ const Chapter& chapter_33() {
                     "got back a day ahead of you, with Cory, Chris and the others."),
                 at(6).say("Sophia",
                           "We still have three whole days before classes. Let's go out tonight and "
-                          "celebrate being back!"),
+                          "make the most of them!"),
                 at(7).say("player", "Say no more. I'm in."),
                 at(8).say(
                     "story",
@@ -59,8 +59,7 @@ const Chapter& chapter_33() {
                            "the year. I can't believe I'm friends with you."),
                 at(16).say("Beth",
                            "Don't mind him. He talked about it for the whole drive. Both ways."),
-                at(17).say("player",
-                           "Well, now I'm curious. You'll have to show it to me some time."),
+                at(17).say("player", "Now I'm curious. You'll have to show it to me some time."),
                 at(18).say("Peter", "Deal. Clear your schedule. It's a big world."),
                 at(19).say("Beth", "So how was your break, {name}? Anything exciting happen?"),
                 at(20).say("player",
@@ -145,7 +144,7 @@ const Chapter& chapter_33() {
                 at(48).say("story",
                            "While Sophia fights her way to the bar, Chandra and Isaac drop into "
                            "the empty seats beside you."),
-                at(49).say("Chandra", "Found you! This club is a maze tonight."),
+                at(49).say("Chandra", "Found you! We had to get past a whole bachelorette party."),
                 at(50).say("player", "Still sunburned, you two?"),
                 at(51).say("Chandra", "Peeling, thanks. Isaac, show them. Show them right now."),
                 at(52).say("Isaac",
@@ -176,8 +175,8 @@ const Chapter& chapter_33() {
                 at(66).say("Sophia",
                            "To Alyssa and Lily, who finally figured it out. And to being back!"),
                 at(67).say("story",
-                           "You stay at the club for another hour, laughing with your friends. It "
-                           "feels good to be back."),
+                           "You stay at the club another hour, laughing with your friends, and for "
+                           "once Sophia doesn't keep glancing at the door."),
                 at(68).end_chapter(),
                 at(69).open("myroom_chapter_34"),
             },

@@ -73,8 +73,8 @@ const Chapter& chapter_35() {
                            "Ten minutes in, the slides are a blur of charts. You start doodling in "
                            "the margins of your notes."),
                 at(20).say("langley",
-                           "As you can see on this graph, the results remain consistent across all "
-                           "three trials."),
+                           "As you can see on this graph, resting heart rates remain consistent "
+                           "across all three trials."),
                 at(21).say(
                     "story",
                     "Your head nods forward. You jerk awake and look around. Nobody noticed."),

@@ -50,10 +50,10 @@ const Chapter& chapter_36() {
                            "But I think it's over with William. He wouldn't even look at me."),
                 at(14).say(
                     "player",
-                    "I'm sorry, Cory. Give it time. Whatever happens, you're not a bad person."),
-                at(15).say(
-                    "Cory",
-                    "Thanks. That means a lot. Now, what can I get you? It's on me tonight."),
+                    "I'm sorry, Cory. Give it time. You made a mess, but you're still my friend."),
+                at(15).say("Cory",
+                           "I don't deserve that. Thanks anyway. Now, what can I get you? It's on "
+                           "me tonight."),
                 at(16).choice("player", "I think I'll have a...",
                               {"Mocha Latte", "Ice Tea", "Coffee"}),
                 at(17).say("story",

@@ -112,9 +112,9 @@ const Chapter& chapter_38() {
                            "Anna is alone at the mailboxes, without her usual crowd. She looks "
                            "smaller somehow."),
                 at(36).choice("story", "How do you respond to Anna?", {"Hi!", "Ignore"}),
-                at(38).by_code(
-                    "Anna", {"I'm all right, I guess. I just wish I knew what Adam really wants.",
-                             "Fine. I was only trying to be nice. Whatever."}),
+                at(38).by_code("Anna", {"I've been better. I just wish I knew what Adam really "
+                                        "wants. I don't think he knows either.",
+                                        "Fine. I was only trying to be nice. Whatever."}),
                 at(39).say("story", "Anna grabs her mail and heads upstairs."),
                 at(40).say("story",
                            "You flip through your own mail. Junk, junk, a coupon, more junk."),
@@ -140,7 +140,7 @@ const Chapter& chapter_38() {
                            "Summer break, and summer jobs. If we work at the mall, I'll spend my "
                            "whole paycheck there."),
                 at(52).say("player", "Probably. Have you noticed Cory isn't working?"),
-                at(53).say("player", "He never misses a weekend."),
+                at(53).say("player", "The weekend guy is making the lattes. Badly."),
                 at(54).say("Sophia", "I noticed. He must be taking William's death hard."),
                 at(55).say("player", "I hope he's okay. I'll text him later."),
                 at(56).say("story",
@@ -172,8 +172,8 @@ const Chapter& chapter_38() {
                 at(71).say("Sophia", "That's great, Peter. We have to keep moving, though."),
                 at(72).say("Peter", "Fine. But when I beat it, you're both playing it with me."),
                 at(73).say("story",
-                           "At the east end you look for Madam Estella's little fortune-telling "
-                           "booth. It's gone."),
+                           "At the east end you look for Madam Estella's dim little shop. The "
+                           "windows are papered over, and a sign says For Lease."),
                 at(74).music("bgm_drama").say("Sophia", "Wait. Oh no. No, no, no..."),
                 at(75).say("story",
                            "Sophia has stopped in the middle of the walkway, staring at her phone. "

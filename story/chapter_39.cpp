@@ -16,7 +16,7 @@ const Chapter& chapter_39() {
                                        "her phone buzzes again."),
                 at(1).say("story",
                           "The new message reads: You looked happy today. You always look happy "
-                          "without me. See you soon. Sid."),
+                          "without me. I don't like that. Sid."),
                 at(2).say("Sophia", "He's here. He has to be here somewhere, watching us."),
                 at(3).say(
                     "story",
@@ -62,9 +62,9 @@ const Chapter& chapter_39() {
                     {
                         at(24).say("story", "Sophia hugs you back, tight."),
                         at(25).say("Sophia",
-                                   "I don't know what I'd do without you. Our friendship means "
-                                   "everything to me."),
-                        at(26).say("player", "Same here. We'll get through this together."),
+                                   "I don't know what I'd do without you. You've been showing up "
+                                   "for me since we were six."),
+                        at(26).say("player", "Same. You're stuck with me, Sid or no Sid."),
                         at(27).say("player",
                                    "Whatever your plan is, I'll help you catch Sid. I promise."),
                         at(28).say("story",
@@ -118,7 +118,9 @@ const Chapter& chapter_39() {
                 at(49)
                     .backdrop(8)
                     .music("bgm_possible")
-                    .say("story", "You wake up the next morning feeling rested for once."),
+                    .say("story",
+                         "The next morning you sleep in, and for the first time in weeks you wake "
+                         "up rested."),
                 at(50).say("story",
                            "Only two weeks of the semester left. Then finals, and then summer."),
                 at(51).backdrop(9).say("story",
@@ -151,8 +153,8 @@ const Chapter& chapter_39() {
                 at(70).say("Adam", "Tell Peter I'm bringing snacks!"),
                 at(71).say("player", "I'm sure that'll win him over."),
                 at(72).backdrop(10).say("story",
-                                        "In the lecture hall, Professor Langley waits until "
-                                        "everyone has found a seat."),
+                                        "On Monday morning, Professor Langley waits in the lecture "
+                                        "hall until everyone has found a seat."),
                 at(73).say("langley",
                            "Listen up. The final exam is in two weeks. It covers everything from "
                            "the first day of the semester."),

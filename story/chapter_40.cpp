@@ -49,8 +49,8 @@ const Chapter& chapter_40() {
                            "Your phone lights up with a text from Sophia: The plan is on. Stay "
                            "where you are."),
                 at(18).say("story",
-                           "You read the same page three times. Then someone drops into the chair "
-                           "across from you."),
+                           "You highlight a whole page without taking in a word. Then someone "
+                           "drops into the chair across from you."),
                 at(19).say("Beth", "Oh! I didn't know you studied here at night too."),
                 at(20).say("player", "Only when I'm desperate. Which is now."),
                 at(21).say("Beth",

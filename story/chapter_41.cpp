@@ -143,10 +143,12 @@ const Chapter& chapter_41() {
                 at(51).say("player", "Wouldn't miss it for anything."),
                 at(52).say("Chandra", "Front row, everyone! That's an order."),
                 at(53).say("story", "A familiar face appears at the edge of the table."),
-                at(54).say("Sophia", "Cory! You came! We've missed you so much."),
+                at(54).say("Sophia", "Cory! You came. We've missed you so much."),
                 at(55).say("Cory",
                            "I needed some time. But I'm back. It's good to see you, {name}."),
-                at(56).say("player", "It's good to see you too, Cory. We saved you a seat."),
+                at(56).say(
+                    "player",
+                    "It's good to see you too, Cory. Sit with us. Your chair's been waiting."),
                 at(57).say("story",
                            "Cory sits down beside you. For a moment, nobody says anything, and "
                            "that's okay."),
@@ -178,8 +180,8 @@ const Chapter& chapter_41() {
                            "Friendships, heartbreak, loss, love. You grew up more in one year than "
                            "in all the years before."),
                 at(67).say("story",
-                           "And there are three more years to come. Your Brindlewood story has "
-                           "barely turned its first page."),
+                           "And there are three more years still to come. The best chapters of "
+                           "your Brindlewood story, you suspect, haven't been written yet."),
                 at(68).end_chapter(),
                 at(69).open("myroom_chapter_42"),
             },

@@ -48,7 +48,7 @@ const Chapter& chapter_42() {
                 at(12).backdrop(20).say("story",
                                         "You head downtown to the Cafe, where Sophia is already "
                                         "waiting at your old booth."),
-                at(13).say("Sophia", "There you are! I was about to send a search party."),
+                at(13).say("Sophia", "At last. I was about to send a search party."),
                 at(14).say("player", "Sorry, sorry. The lab ran late. Last one ever, though!"),
                 at(15).say("Cory", "My two oldest regulars. What are we drinking today?"),
                 at(16).choice("player", "I'll have a...", {"Mocha Latte", "Ice Tea", "Coffee"}),
@@ -59,15 +59,15 @@ const Chapter& chapter_42() {
                 at(20).say("player",
                            "He deserves it. I still have no idea what I want to do for a living."),
                 at(21).say("Cory", "Here you go. Best drinks in Hartridge, as always."),
-                at(22).say("Sophia", "Thanks, Cory. You're the best."),
-                at(23).say("Cory", "I know. Let me know if you need anything else."),
+                at(22).say("Sophia", "Thanks, Cory. Never change."),
+                at(23).say("Cory", "Not a chance. Wave if you need a refill."),
                 at(24).say("story",
                            "Sophia scrolls through VoriRovo while you sip your drink. Suddenly she "
                            "gasps."),
                 at(25).say("Sophia",
                            "Look at this! Jacob and Isaac's band is premiering their new music "
                            "video on TV. On actual TV!"),
-                at(26).say("player", "No way! They've come so far since that van."),
+                at(26).say("player", "No way. They've come so far since that van."),
                 at(27).say("Sophia", "I know. Remember when they played the Cafe stage?"),
                 at(28).say("story",
                            "Their band signed a record deal last year, and their first album comes "
@@ -100,9 +100,7 @@ const Chapter& chapter_42() {
                 at(41).say("story",
                            "You look out the window at the busy street. In a few days, college "
                            "will be over."),
-                at(42).say(
-                    "story",
-                    "Whatever comes next, you have a feeling it's going to be an adventure."),
+                at(42).say("story", "Whatever comes next, you have a feeling it won't be boring."),
                 at(43).end_chapter(),
                 at(44).open("myroom_chapter_43"),
             },

@@ -25,7 +25,9 @@ const Chapter& chapter_43() {
                           "gasping at every twist."),
                 at(6).say("story",
                           "When the credits roll, the whole theater bursts into applause."),
-                at(7).say("player", "Two years of waiting, and it was worth every minute."),
+                at(7).say("player",
+                          "Two years of waiting, and it actually delivered. Sophia, you can stop "
+                          "crying now."),
                 at(8).say("player",
                           "I'm glad we got to see one last movie together before we graduate."),
                 at(9).say("Chris", "Me too. So what are we doing tonight? It's our last night."),
@@ -35,7 +37,7 @@ const Chapter& chapter_43() {
                 at(11).say("Chris", "I can't decide. {name}, you pick."),
                 at(12).choice("story", "Where do you want to party tonight?",
                               {"Bubble Club", "Frat House"}),
-                at(14).say("Sophia", "Perfect. And tonight, nobody goes home early!"),
+                at(14).say("Sophia", "Perfect. And tonight we stay until they turn the lights on."),
                 at(15).backdrop(18).say(
                     "story",
                     "That evening the three of you pile into your car, windows down and music up."),
@@ -57,9 +59,8 @@ const Chapter& chapter_43() {
                 at(19)
                     .music("bgm_rapbeat")
                     .say("player", "I don't think I've ever seen this many people in one place."),
-                at(20).say(
-                    "Anna",
-                    "There you are! The party doesn't officially start until we're all here."),
+                at(20).say("Anna",
+                           "Finally! The party doesn't officially start until we're all here."),
                 at(21).say("story",
                            "Anna arrives with Adam, and Lily follows right behind them, one hand "
                            "resting on her round belly."),
@@ -103,7 +104,9 @@ const Chapter& chapter_43() {
                 at(43).say("player",
                            "I'm happy for you. It's sad that college is ending. But I'm excited "
                            "too, you know?"),
-                at(44).say("Chris", "I know exactly what you mean."),
+                at(44).say("Chris",
+                           "I know exactly what you mean. I left in second year, and I still miss "
+                           "this place."),
                 at(45).say("Adam", "Shots! Shots for everyone! This round's on me!"),
                 at(46).say("Isaac", "Now that's the Adam I know."),
                 at(47).say("Alyssa", "Did somebody say shots? I made it!"),
