@@ -16,8 +16,8 @@ const Chapter& chapter_19() {
                                       "Sunlight creeps across the old posters on the wall."),
                 at(1).say("story",
                           "Winter break went by far too fast: Christmas at home, then New Year's "
-                          "at a ski resort, where you and Sophia helped find a little boy lost in "
-                          "an old mine. Now it's back to Vellmora."),
+                          "at a ski resort, where you and Sophia cracked the old case of a boy "
+                          "who vanished in its mine decades ago. Now it's back to Vellmora."),
                 at(2).say("story",
                           "You're sad to leave and glad to go back, both at once. You hug your "
                           "family goodbye at the door."),
