@@ -207,16 +207,45 @@ std::vector<std::string> check_art(const Assets& assets) {
     return problems;
 }
 
-SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& error) {
+SDL_Surface* load_sub_image(Engine& engine, const std::string& name, int sub, std::string& error) {
     const Assets& assets = engine.assets();
     if (!assets.has_sprite(name)) {
         error = "no sprite named " + name;
         return nullptr;
     }
-    if (std::string png = replacement_sprite(assets, name); !png.empty())
-        return read_png(png, error).release();
     const SpriteSpec& spec = assets.sprite(name);
+    const int frames = std::max(1, spec.frames);
+    sub = ((sub % frames) + frames) % frames;
+    Surface picture = blank(spec.w, spec.h);
+    if (!picture) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (std::string png = replacement_sprite(assets, name); !png.empty()) {
+        Surface strip = read_png(png, error);
+        if (!strip) return nullptr;
+        const int fw = strip->w / frames;
+        SDL_SetSurfaceBlendMode(strip.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect src{sub * fw, 0, fw, strip->h}, dst{0, 0, spec.w, spec.h};
+        SDL_BlitScaled(strip.get(), &src, picture.get(), &dst);
+        return picture.release();
+    }
     const std::vector<std::string> files = sprite_files(assets, name);
+    Surface drawn =
+        render_svg(files[std::min<std::size_t>(sub, files.size() - 1)], spec.w, spec.h, error);
+    if (!drawn) return nullptr;
+    place(drawn.get(), picture.get(), 0, spec.w, spec.h);
+    if (spec.kind != SpriteKind::picture && !spec.label.empty())
+        letter(picture.get(), 0, spec, engine.options().fonts_dir);
+    return picture.release();
+}
+
+SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& error) {
+    if (!engine.assets().has_sprite(name)) {
+        error = "no sprite named " + name;
+        return nullptr;
+    }
+    const SpriteSpec& spec = engine.assets().sprite(name);
     const int frames = std::max(1, spec.frames);
     Surface strip = blank(spec.w * frames, spec.h);
     if (!strip) {
@@ -224,12 +253,9 @@ SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& e
         return nullptr;
     }
     for (int i = 0; i < frames; ++i) {
-        Surface picture =
-            render_svg(files[std::min<std::size_t>(i, files.size() - 1)], spec.w, spec.h, error);
+        Surface picture(load_sub_image(engine, name, i, error));
         if (!picture) return nullptr;
         place(picture.get(), strip.get(), i * spec.w, spec.w, spec.h);
-        if (spec.kind != SpriteKind::picture && !spec.label.empty())
-            letter(strip.get(), i * spec.w, spec, engine.options().fonts_dir);
     }
     return strip.release();
 }

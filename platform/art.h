@@ -40,6 +40,9 @@ std::vector<std::string> check_art(const Assets& assets);
 // by side (frames × w by h), a backdrop 800 × 600. Null with `error` set when a
 // file cannot be read.
 SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& error);
+// One sub-image alone, w × h: what the renderer makes, so that a sprite's
+// first frame on screen costs one picture, not all of them.
+SDL_Surface* load_sub_image(Engine& engine, const std::string& name, int sub, std::string& error);
 SDL_Surface* load_backdrop(const Assets& assets, int number, std::string& error);
 
 }  // namespace bw

@@ -68,12 +68,13 @@ Rasteriser::~Rasteriser() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-SDL_Texture* Rasteriser::sprite_texture(const std::string& name) {
-    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+SDL_Texture* Rasteriser::sprite_texture(const std::string& name, int sub) {
+    const auto key = std::make_pair(name, sub);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     std::string error;
-    SDL_Surface* surface = load_sprite(engine_, name, error);
+    SDL_Surface* surface = load_sub_image(engine_, name, sub, error);
     if (!surface) std::fprintf(stderr, "brindlewood: %s\n", error.c_str());
-    return sprites_[name] = texture_from(renderer_, surface);
+    return sprites_[key] = texture_from(renderer_, surface);
 }
 
 SDL_Texture* Rasteriser::backdrop_texture(int number) {
@@ -161,19 +162,16 @@ bool Rasteriser::picture_changed() {
 }
 
 void Rasteriser::item(const DrawSprite& s) {
-    SDL_Texture* t = sprite_texture(s.sprite);
-    if (!t) return;
     const SpriteSpec& spec = engine_.assets().sprite(s.sprite);
-    int frames = std::max(1, spec.frames);
-    int sub = ((s.sub_image % frames) + frames) % frames;
+    const int frames = std::max(1, spec.frames);
+    SDL_Texture* t = sprite_texture(s.sprite, ((s.sub_image % frames) + frames) % frames);
+    if (!t) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    int fw = tw / frames;
-    SDL_Rect src{sub * fw, 0, fw, th};
     SDL_FRect dst = sprite_rect(s);
-    set_scale_mode(t, fw, th, dst.w, dst.h);
+    set_scale_mode(t, tw, th, dst.w, dst.h);
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255)));
-    SDL_RenderCopyF(renderer_, t, &src, &dst);
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
 }
 
 void Rasteriser::item(const DrawRoundRect& r) {

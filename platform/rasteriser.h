@@ -52,12 +52,12 @@ private:
     TextTexture* line_texture(FontId font, std::string_view line);
     SDL_FRect sprite_rect(const DrawSprite& s) const;
     void set_scale_mode(SDL_Texture* t, int src_w, int src_h, float dst_w, float dst_h);
-    SDL_Texture* sprite_texture(const std::string& name);
+    SDL_Texture* sprite_texture(const std::string& name, int sub);
     SDL_Texture* backdrop_texture(int number);
 
     Engine& engine_;
     SDL_Renderer* renderer_;
-    std::map<std::string, SDL_Texture*> sprites_;
+    std::map<std::pair<std::string, int>, SDL_Texture*> sprites_;  // one per sub-image
     std::map<int, SDL_Texture*> backdrops_;
     std::vector<int> backdrop_use_;  // the kept backdrops, least recently drawn first
     // A text laid out in lines; only the lines (and of a long line only the

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,8 +52,28 @@ struct RenderChoice {
     Uint32 window_flag = 0;
 };
 
+// Whether the machine has a GPU to draw with. Where it has none (a virtual
+// machine, a desktop under Xvfb), OpenGL is drawn in software through a shader
+// compiler that costs some 60 MB and several times the CPU that SDL's own
+// software renderer needs for this game's 800 x 600 picture.
+bool has_gpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 RenderChoice choose_renderer() {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((!hint || !*hint) && !has_gpu()) {
+        // Also keep SDL from putting an OpenGL context behind the window surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        hint = "software";
+    }
     RenderChoice fallback;
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info{};
