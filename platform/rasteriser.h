@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draw_list.h"
+#include "platform/view_key.h"
 
 namespace bw {
 
@@ -76,8 +77,8 @@ private:
         std::vector<Cut> cuts;
         std::uint64_t last_used = 0;
     };
-    std::map<std::tuple<FontId, int, int, std::string>, TextBlock, std::less<>> blocks_;
-    std::map<std::tuple<FontId, std::string>, TextTexture, std::less<>> line_textures_;
+    std::map<std::tuple<FontId, int, int, std::string>, TextBlock, ViewKeyLess> blocks_;
+    std::map<std::tuple<FontId, std::string>, TextTexture, ViewKeyLess> line_textures_;
     int max_texture_w_ = 0, max_texture_h_ = 0;  // 0: no limit
     TextStats text_stats_;
     std::vector<DrawItem> presented_;

@@ -145,8 +145,9 @@ std::size_t Text::fitting_prefix(FontId id, std::string_view s, int max_width) {
 }
 
 const std::vector<std::string>& Text::lines(FontId id, std::string_view raw, int wrap) {
-    auto key = std::make_tuple(id, wrap, std::string(raw));
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(std::tuple<FontId, int, std::string_view>(id, wrap, raw));
+        it != cache_.end())
+        return it->second;
     if (cache_.size() > 8192) cache_.clear();  // texts that show changing numbers
 
     std::string valid;
@@ -201,7 +202,8 @@ const std::vector<std::string>& Text::lines(FontId id, std::string_view raw, int
         if (hash == std::string_view::npos) break;
         start = hash + 1;
     }
-    return cache_.emplace(std::move(key), std::move(out)).first->second;
+    return cache_.emplace(std::make_tuple(id, wrap, std::string(raw)), std::move(out))
+        .first->second;
 }
 
 }  // namespace bw

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draw_list.h"
+#include "platform/view_key.h"
 
 namespace bw {
 
@@ -41,21 +42,13 @@ public:
 
 private:
     struct Face;
-    struct KeyLess {
-        using is_transparent = void;
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return std::tuple<FontId, std::string_view>(std::get<0>(a), std::get<1>(a)) <
-                   std::tuple<FontId, std::string_view>(std::get<0>(b), std::get<1>(b));
-        }
-    };
     int measure(FontId font, std::string_view valid_utf8);
     int advance(FontId font, std::string_view valid_utf8, std::size_t i, std::size_t n);
 
     std::string dir_;
     std::vector<std::unique_ptr<Face>> faces_;
-    std::map<std::tuple<FontId, int, std::string>, std::vector<std::string>, std::less<>> cache_;
-    std::map<std::tuple<FontId, std::string>, int, KeyLess> widths_;
+    std::map<std::tuple<FontId, int, std::string>, std::vector<std::string>, ViewKeyLess> cache_;
+    std::map<std::tuple<FontId, std::string>, int, ViewKeyLess> widths_;
 };
 
 }  // namespace bw
