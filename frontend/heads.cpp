@@ -40,7 +40,7 @@ public:
         draw_picture(list, sprite, sub_image, x, y);
         if (engine.screen() != kMainMenu) return;
         const double half_height = engine.assets().sprite(sprite).h / 2.0;
-        draw_text(list, x - 28, y + half_height, store(engine).player_name, kNameColours);
+        draw_outlined_text(list, x - 28, y + half_height, store(engine).player_name, kNameColours);
     }
 
 private:

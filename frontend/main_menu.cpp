@@ -55,10 +55,7 @@ public:
         s.master_volume = s.master_volume == 0 ? 1 : 0;
         engine.audio().set_master_gain(s.master_volume);
     }
-    void on_draw(Engine& engine, DrawList& list) override {
-        draw_picture(list, sprite, sub_image, x, y);
-        draw_caption(engine, list, x, y, sub_image == 1 ? "Sound: On" : "Sound: Off");
-    }
+    void on_draw(Engine&, DrawList& list) override { draw_picture(list, sprite, sub_image, x, y); }
 
 private:
     void show(Engine& engine) { sub_image = store(engine).master_volume == 0 ? 0 : 1; }
@@ -143,8 +140,15 @@ void install_main_menu(Engine& engine) {
     Assets& assets = engine.assets();
     define_picture(assets, "spr_menu_title", SpriteKind::logo, "Brindlewood", 520, 200);
     for (const MenuButton& b : menu_buttons()) define_panel(assets, sprite_of(b.object), b.caption);
-    // Its caption tells the state, so both sub-images are bare panels.
-    define_panel(assets, "spr_button_sound", "", 220, 52, 2);
+    // Each sub-image is lettered with the state it shows, like every other panel.
+    assets.define_sprite("spr_button_sound", SpriteSpec{.w = 220,
+                                                        .h = 52,
+                                                        .frames = 2,
+                                                        .ox = 110,
+                                                        .oy = 26,
+                                                        .kind = SpriteKind::panel,
+                                                        .labels = {"Sound: Off", "Sound: On"},
+                                                        .label_x = 0.59});
 
     engine.add_screen(kMainMenu, [](Engine& e) {
         e.set_backdrop(kCampusBackdrop);

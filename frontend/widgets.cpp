@@ -27,12 +27,27 @@ void draw_picture(DrawList& list, const std::string& sprite, int sub_image, doub
     list.set_alpha(before);
 }
 
-void draw_text(DrawList& list, double x, double y, std::string text, Corners colours, int wrap,
-               int sep) {
+namespace {
+
+// Texts of the front end are fully opaque whatever alpha a picture left set.
+template <class Draw>
+void opaque(DrawList& list, Draw draw) {
     const double before = list.alpha();
     list.set_alpha(1);
-    list.text(x, y, std::move(text), colours, wrap, sep);
+    draw();
     list.set_alpha(before);
+}
+
+}  // namespace
+
+void draw_text(DrawList& list, double x, double y, std::string text, Corners colours, int wrap,
+               int sep) {
+    opaque(list, [&] { list.text(x, y, std::move(text), colours, wrap, sep); });
+}
+
+void draw_outlined_text(DrawList& list, double x, double y, std::string text, Corners colours,
+                        int wrap, int sep) {
+    opaque(list, [&] { list.outlined_text(x, y, std::move(text), colours, wrap, sep); });
 }
 
 void draw_caption(Engine& engine, DrawList& list, double cx, double cy, const std::string& text) {

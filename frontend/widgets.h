@@ -44,6 +44,9 @@ void draw_picture(DrawList& list, const std::string& sprite, int sub_image, doub
 // A fully opaque text in the current font; the global alpha is left as it was.
 void draw_text(DrawList& list, double x, double y, std::string text, Corners colours, int wrap = -1,
                int sep = -1);
+// The same with a ring around the letters, for texts over busy pictures.
+void draw_outlined_text(DrawList& list, double x, double y, std::string text, Corners colours,
+                        int wrap = -1, int sep = -1);
 // A caption centred on a point, with a black shadow under it.
 void draw_caption(Engine& engine, DrawList& list, double cx, double cy, const std::string& text);
 

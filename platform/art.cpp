@@ -92,36 +92,39 @@ void blit_text(SDL_Surface* text, SDL_Surface* target, int x, int y, Uint8 alpha
 
 // Letters a label centred in the sub-image at x0: panels in the sans face
 // with a soft shadow, logos large in the serif face with a dark outline.
-void letter(SDL_Surface* target, int x0, const SpriteSpec& spec, const std::string& fonts_dir) {
+void letter(SDL_Surface* target, int x0, const SpriteSpec& spec, const std::string& label,
+            const std::string& fonts_dir) {
     const bool logo = spec.kind == SpriteKind::logo;
     const std::string file = fonts_dir + (logo ? "/DejaVuSerif-Bold.ttf" : "/DejaVuSans-Bold.ttf");
-    const double max_w = logo ? spec.w * 0.76 : spec.w - 28.0;
+    const double cx = spec.w * spec.label_x;
+    const double room = 2 * std::min(cx, spec.w - cx);
+    const double max_w = logo ? room * 0.76 : room - 28.0;
     const int size = logo ? static_cast<int>(spec.h * spec.label_h)
                           : std::min(22, static_cast<int>(spec.h * 0.42));
-    Font font = fitting_font(file, std::max(6, size), spec.label, max_w);
+    Font font = fitting_font(file, std::max(6, size), label, max_w);
     if (!font) return;
     const SDL_Color ink{0x2E, 0x24, 0x30, 255};
     const SDL_Color fill = logo ? SDL_Color{0xFF, 0xF4, 0xDC, 255} : SDL_Color{255, 255, 255, 255};
     int tw = 0, th = 0;
-    TTF_SizeUTF8(font.get(), spec.label.c_str(), &tw, &th);
+    TTF_SizeUTF8(font.get(), label.c_str(), &tw, &th);
     const double cy = logo ? spec.h * spec.label_y : spec.h / 2.0;
-    const int x = x0 + static_cast<int>(std::lround((spec.w - tw) / 2.0));
+    const int x = x0 + static_cast<int>(std::lround(cx - tw / 2.0));
     const int y = static_cast<int>(std::lround(cy - th / 2.0));
     const int pt = TTF_FontHeight(font.get());
     const int shadow = std::max(1, pt / 24);
     if (logo) {
         const int outline = std::max(1, pt / 16);
-        blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), ink), target, x + shadow,
+        blit_text(TTF_RenderUTF8_Blended(font.get(), label.c_str(), ink), target, x + shadow,
                   y + shadow * 2, 110);
         TTF_SetFontOutline(font.get(), outline);
-        blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), ink), target, x - outline,
+        blit_text(TTF_RenderUTF8_Blended(font.get(), label.c_str(), ink), target, x - outline,
                   y - outline, 255);
         TTF_SetFontOutline(font.get(), 0);
     } else {
-        blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), ink), target, x + shadow,
+        blit_text(TTF_RenderUTF8_Blended(font.get(), label.c_str(), ink), target, x + shadow,
                   y + shadow, 130);
     }
-    blit_text(TTF_RenderUTF8_Blended(font.get(), spec.label.c_str(), fill), target, x, y, 255);
+    blit_text(TTF_RenderUTF8_Blended(font.get(), label.c_str(), fill), target, x, y, 255);
 }
 
 std::string sprites_dir(const std::string& dir) {
@@ -235,8 +238,10 @@ SDL_Surface* load_sub_image(Engine& engine, const std::string& name, int sub, st
         render_svg(files[std::min<std::size_t>(sub, files.size() - 1)], spec.w, spec.h, error);
     if (!drawn) return nullptr;
     place(drawn.get(), picture.get(), 0, spec.w, spec.h);
-    if (spec.kind != SpriteKind::picture && !spec.label.empty())
-        letter(picture.get(), 0, spec, engine.options().fonts_dir);
+    const std::string& label =
+        static_cast<std::size_t>(sub) < spec.labels.size() ? spec.labels[sub] : spec.label;
+    if (spec.kind != SpriteKind::picture && !label.empty())
+        letter(picture.get(), 0, spec, label, engine.options().fonts_dir);
     return picture.release();
 }
 

@@ -27,9 +27,14 @@ struct SpriteSpec {
     double ox = 0, oy = 0;  // origin: the point that (x, y) refers to
     SpriteKind kind = SpriteKind::picture;
     std::string label = {};
+    // A label per sub-image, where they differ (a switch that says its state).
+    std::vector<std::string> labels = {};
     // Where a logo's label sits: its centre line and greatest height, as
     // fractions of the picture's height.
     double label_y = 0.5, label_h = 0.4;
+    // Where a label is centred across, as a fraction of the width: right of
+    // the middle on a panel with an icon at its left.
+    double label_x = 0.5;
     // Sub-images drawn from other sprites' one-image files, one name per
     // sub-image, scaled to w × h; empty: the sprite's own files.
     std::vector<std::string> from = {};

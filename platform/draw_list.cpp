@@ -24,7 +24,14 @@ void DrawList::round_rect(double x1, double y1, double x2, double y2, Colour c, 
 }
 
 void DrawList::text(double x, double y, std::string s, Corners colours, int wrap, int sep) {
-    items_.push_back(DrawText{state_->font, std::move(s), x, y, wrap, sep, colours, state_->alpha});
+    items_.push_back(
+        DrawText{state_->font, std::move(s), x, y, wrap, sep, colours, state_->alpha, 0});
+}
+
+void DrawList::outlined_text(double x, double y, std::string s, Corners colours, int wrap,
+                             int sep) {
+    items_.push_back(DrawText{state_->font, std::move(s), x, y, wrap, sep, colours, state_->alpha,
+                              kTextOutline});
 }
 
 #if defined(__GNUC__) && !defined(__clang__)

@@ -36,8 +36,13 @@ struct DrawRoundRect {
     friend bool operator==(const DrawRoundRect&, const DrawRoundRect&) = default;
 };
 
+// How far an outlined text's ring reaches beyond its letters, in pixels.
+inline constexpr int kTextOutline = 2;
+
 // Text placed by its top-left corner. wrap < 0 means unwrapped, sep < 0 means
-// the font's own line height. "#" in the text is a line break.
+// the font's own line height. "#" in the text is a line break. An outlined
+// text gets a ring of `outline` pixels around its letters, dark under light
+// letters and light under dark ones, so it reads on any backdrop.
 struct DrawText {
     FontId font = kDefaultFont;
     std::string text;
@@ -46,6 +51,7 @@ struct DrawText {
     int sep = -1;
     Corners colours;
     double alpha = 1;
+    int outline = 0;
     friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
@@ -71,6 +77,9 @@ public:
     void round_rect(double x1, double y1, double x2, double y2, Colour c, bool outline);
     // Text in the current font at the current alpha.
     void text(double x, double y, std::string s, Corners colours, int wrap = -1, int sep = -1);
+    // The same with a ring of kTextOutline pixels around the letters.
+    void outlined_text(double x, double y, std::string s, Corners colours, int wrap = -1,
+                       int sep = -1);
 
     const std::vector<DrawItem>& items() const { return items_; }
     void clear() { items_.clear(); }

@@ -12,6 +12,7 @@
 
 #include "platform/art.h"
 #include "platform/engine.h"
+#include "platform/text_shade.h"
 
 namespace bw {
 
@@ -198,90 +199,117 @@ void Rasteriser::item(const DrawRoundRect& r) {
 }
 
 void Rasteriser::item(const DrawText& t) {
-    text_quad(t.font, t.text, t.x, t.y, t.wrap, t.sep, t.colours, t.alpha);
-}
-
-Rasteriser::TextTexture* Rasteriser::line_texture(FontId font, std::string_view line) {
-    auto it = line_textures_.find(std::tuple<FontId, std::string_view>(font, line));
-    if (it == line_textures_.end()) {
-        TextTexture tt;
-        TTF_Font* ttf = static_cast<TTF_Font*>(engine_.text().native(font));
-        const std::string text(line);
-        if (SDL_Surface* s =
-                TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            if ((max_texture_w_ > 0 && s->w > max_texture_w_) ||
-                (max_texture_h_ > 0 && s->h > max_texture_h_)) {
-                SDL_FreeSurface(s);
-            } else {
-                tt.w = s->w;
-                tt.h = s->h;
-                tt.texture = texture_from(renderer_, s);
-                ++text_stats_.textures_made;
-                text_stats_.widest = std::max(text_stats_.widest, tt.w);
-                text_stats_.tallest = std::max(text_stats_.tallest, tt.h);
-            }
-        }
-        it = line_textures_.emplace(std::tuple<FontId, std::string>(font, text), tt).first;
-    }
-    it->second.last_used = frame_counter_;
-    return it->second.texture ? &it->second : nullptr;
+    text_quad(t.font, t.text, t.x, t.y, t.wrap, t.sep, t.colours, t.alpha, t.outline);
 }
 
 namespace {
 
-// A corner of a piece of text: where it is, where in its texture, and the
-// block's corner colours at that point.
-struct TextVertex {
-    float x, y, u, v;
-};
+std::uint32_t packed(Colour c) {
+    return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
 
-// The corner colours are spread over the whole text block as one quad drawn
-// as the triangles (tl, tr, br) and (tl, br, bl) would spread them; pieces of
-// the block are split along that diagonal so they look the same.
-struct BlockShade {
-    float x, y, w, h;
-    Corners c;
-    double alpha;
+Colour unpacked(std::uint32_t v) {
+    return rgb(v);
+}
 
-    SDL_Color at(float px, float py) const {
-        float s = w > 0 ? (px - x) / w : 0, t = h > 0 ? (py - y) / h : 0;
-        auto mix = [&](std::uint8_t tl, std::uint8_t tr, std::uint8_t br, std::uint8_t bl) {
-            float v =
-                s >= t ? tl + s * (tr - tl) + t * (br - tr) : tl + t * (bl - tl) + s * (br - bl);
-            return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f)));
-        };
-        return {mix(c.tl.r, c.tr.r, c.br.r, c.bl.r), mix(c.tl.g, c.tr.g, c.br.g, c.bl.g),
-                mix(c.tl.b, c.tr.b, c.br.b, c.bl.b),
-                static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
-    }
-    // Which side of the diagonal: > 0 above it (the first triangle).
-    float side(const TextVertex& p) const {
-        return (w > 0 ? (p.x - x) / w : 0) - (h > 0 ? (p.y - y) / h : 0);
-    }
-};
+SDL_Surface* rgba_surface(SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return out;
+}
 
-// The part of a convex polygon on one side of the diagonal.
-std::vector<TextVertex> clip_side(const std::vector<TextVertex>& poly, const BlockShade& shade,
-                                  float sign) {
-    std::vector<TextVertex> out;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const TextVertex& a = poly[i];
-        const TextVertex& b = poly[(i + 1) % poly.size()];
-        float da = sign * shade.side(a), db = sign * shade.side(b);
-        if (da >= 0) out.push_back(a);
-        if ((da >= 0) != (db >= 0)) {
-            float k = da / (da - db);
-            out.push_back({a.x + k * (b.x - a.x), a.y + k * (b.y - a.y), a.u + k * (b.u - a.u),
-                           a.v + k * (b.v - a.v)});
+Uint8* pixel(SDL_Surface* s, int x, int y) {
+    return static_cast<Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+}
+
+// The line's glyphs coloured pixel by pixel from the block's corner colours,
+// over a ring of the colour that stands out from them. Coverage (alpha) stays
+// the glyphs' own, so a coloured line has exactly the shape of a plain one.
+SDL_Surface* bake_line(SDL_Surface* glyphs, SDL_Surface* ring, const TextShade& shade, int at_x,
+                       int at_y, int pad) {
+    SDL_Surface* out = ring ? ring : glyphs;
+    for (int y = 0; y < out->h; ++y) {
+        for (int x = 0; x < out->w; ++x) {
+            const int gx = x - pad, gy = y - pad;
+            const bool inside = gx >= 0 && gy >= 0 && gx < glyphs->w && gy < glyphs->h;
+            const double g = inside ? pixel(glyphs, gx, gy)[3] / 255.0 : 0;
+            Uint8* p = pixel(out, x, y);
+            const Colour letters = shade.at(at_x + gx + 0.5, at_y + gy + 0.5);
+            if (!ring) {
+                p[0] = letters.r;
+                p[1] = letters.g;
+                p[2] = letters.b;
+                continue;
+            }
+            // Letters over the ring ("over" compositing, straight alpha).
+            const double r = p[3] / 255.0;
+            const double a = g + r * (1 - g);
+            const Colour under = ring_colour(letters);
+            auto over = [&](std::uint8_t top, std::uint8_t bottom) {
+                return static_cast<Uint8>(a > 0 ? std::lround((top * g + bottom * r * (1 - g)) / a)
+                                                : 0);
+            };
+            p[0] = over(letters.r, under.r);
+            p[1] = over(letters.g, under.g);
+            p[2] = over(letters.b, under.b);
+            p[3] = static_cast<Uint8>(std::lround(a * 255));
         }
     }
+    if (ring) SDL_FreeSurface(glyphs);
     return out;
 }
 
 }  // namespace
 
+Rasteriser::TextTexture* Rasteriser::line_texture(FontId font, std::string_view line,
+                                                  const LineLook& look) {
+    auto it = line_textures_.find(std::tuple<FontId, LineLook, std::string_view>(font, look, line));
+    if (it == line_textures_.end()) {
+        TextTexture tt;
+        Text& text = engine_.text();
+        const std::string utf8(line);
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* s = rgba_surface(
+            TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(text.native(font)), utf8.c_str(), white));
+        const bool plain =
+            look.tl == look.tr && look.tl == look.br && look.tl == look.bl && look.tl == 0xFFFFFF;
+        if (s && (look.outline > 0 || !plain)) {
+            SDL_Surface* ring = nullptr;
+            if (look.outline > 0) {
+                ring = rgba_surface(TTF_RenderUTF8_Blended(
+                    static_cast<TTF_Font*>(text.native_outline(font, look.outline)), utf8.c_str(),
+                    white));
+                tt.pad = look.outline;
+            }
+            const TextShade shade{
+                static_cast<double>(look.block_w),
+                static_cast<double>(look.block_h),
+                {unpacked(look.tl), unpacked(look.tr), unpacked(look.br), unpacked(look.bl)}};
+            s = bake_line(s, ring, shade, look.at_x, look.at_y, ring ? tt.pad : 0);
+        }
+        if (s && ((max_texture_w_ > 0 && s->w > max_texture_w_) ||
+                  (max_texture_h_ > 0 && s->h > max_texture_h_))) {
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
+        if (s) {
+            tt.w = s->w;
+            tt.h = s->h;
+            tt.texture = texture_from(renderer_, s);
+            ++text_stats_.textures_made;
+            text_stats_.widest = std::max(text_stats_.widest, tt.w);
+            text_stats_.tallest = std::max(text_stats_.tallest, tt.h);
+        }
+        it = line_textures_.emplace(std::tuple<FontId, LineLook, std::string>(font, look, utf8), tt)
+                 .first;
+    }
+    it->second.last_used = frame_counter_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
 void Rasteriser::text_quad(FontId font, const std::string& text, double x, double y, int wrap,
-                           int sep, Corners colours, double alpha) {
+                           int sep, Corners colours, double alpha, int outline) {
     if (text.empty()) return;
     auto it = blocks_.find(std::tuple<FontId, int, int, std::string_view>(font, wrap, sep, text));
     if (it == blocks_.end()) {
@@ -306,12 +334,6 @@ void Rasteriser::text_quad(FontId font, const std::string& text, double x, doubl
     TextBlock& b = it->second;
     b.last_used = frame_counter_;
 
-    const BlockShade shade{static_cast<float>(x),
-                           static_cast<float>(y),
-                           static_cast<float>(b.w),
-                           static_cast<float>(b.h),
-                           colours,
-                           alpha};
     const bool plain =
         colours.tl == colours.tr && colours.tl == colours.br && colours.tl == colours.bl;
     const int height = TTF_FontHeight(static_cast<TTF_Font*>(engine_.text().native(font)));
@@ -362,34 +384,40 @@ void Rasteriser::text_quad(FontId font, const std::string& text, double x, doubl
             px = x + cut.pen;
         }
         if (part.empty()) continue;
-        TextTexture* tt = line_texture(font, part);
-        if (!tt) continue;
-        const float x1 = static_cast<float>(px), y1 = static_cast<float>(ly);
-        const float x2 = x1 + tt->w, y2 = y1 + tt->h;
-        if (plain) {
-            SDL_Color c = to_sdl(colours.tl, alpha);
-            SDL_SetTextureColorMod(tt->texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(tt->texture, c.a);
-            SDL_FRect dst{x1, y1, x2 - x1, y2 - y1};
-            SDL_RenderCopyF(renderer_, tt->texture, nullptr, &dst);
-            continue;
-        }
-        SDL_SetTextureColorMod(tt->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tt->texture, 255);
-        const std::vector<TextVertex> quad = {
-            {x1, y1, 0, 0}, {x2, y1, 1, 0}, {x2, y2, 1, 1}, {x1, y2, 0, 1}};
-        std::vector<SDL_Vertex> verts;
-        for (float sign : {1.0f, -1.0f}) {
-            const std::vector<TextVertex> poly = clip_side(quad, shade, sign);
-            for (std::size_t k = 1; k + 1 < poly.size(); ++k) {
-                for (const TextVertex* p : {&poly[0], &poly[k], &poly[k + 1]})
-                    verts.push_back({{p->x, p->y}, shade.at(p->x, p->y), {p->u, p->v}});
+        // Pixel for pixel: text is drawn at whole pixels, never resampled.
+        const int at_x = static_cast<int>(std::lround(px - x));
+        const int at_y = static_cast<int>(i) * b.skip;
+        LineLook look{.outline = std::max(0, outline)};
+        if (plain && look.outline == 0) {
+            look.tl = look.tr = look.br = look.bl = 0xFFFFFF;  // tinted when drawn
+        } else {
+            look.tl = packed(colours.tl);
+            look.tr = packed(colours.tr);
+            look.br = packed(colours.br);
+            look.bl = packed(colours.bl);
+            if (!plain) {
+                look.block_w = b.w;
+                look.block_h = b.h;
+                look.at_x = at_x;
+                look.at_y = at_y;
             }
         }
-        if (!verts.empty())
-            SDL_RenderGeometry(renderer_, tt->texture, verts.data(), static_cast<int>(verts.size()),
-                               nullptr, 0);
+        TextTexture* tt = line_texture(font, part, look);
+        if (!tt) continue;
+        const Colour tint = plain && look.outline == 0 ? colours.tl : rgb(0xFFFFFF);
+        SDL_Color c = to_sdl(tint, alpha);
+        SDL_SetTextureColorMod(tt->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tt->texture, c.a);
+        const SDL_FRect dst{static_cast<float>(std::lround(x) + at_x - tt->pad),
+                            static_cast<float>(std::lround(y) + at_y - tt->pad),
+                            static_cast<float>(tt->w), static_cast<float>(tt->h)};
+        set_scale_mode(tt->texture, tt->w, tt->h, dst.w, dst.h);
+        SDL_RenderCopyF(renderer_, tt->texture, nullptr, &dst);
     }
+}
+
+void Rasteriser::draw_item(const DrawItem& d) {
+    std::visit([this](const auto& i) { item(i); }, d);
 }
 
 void Rasteriser::overlays() {
@@ -444,7 +472,7 @@ void Rasteriser::render() {
         const int indices[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
     }
-    for (const DrawItem& d : items) std::visit([this](const auto& i) { item(i); }, d);
+    for (const DrawItem& d : items) draw_item(d);
     overlays();
     // Texts not drawn for a while (old notices, old lines) give their memory back.
     if (line_textures_.size() > 256) {

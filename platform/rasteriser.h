@@ -25,6 +25,8 @@ public:
 
     // The engine's current frame, with the ad card and the prompt over it.
     void render();
+    // One item over whatever the renderer holds (render() draws every item so).
+    void draw_item(const DrawItem& item);
     // Whether the picture render() would draw differs from the one this was
     // last asked about (sprites are drawn snapped to whole pixels).
     bool picture_changed();
@@ -43,14 +45,25 @@ private:
     void item(const DrawText& t);
     void overlays();
     void text_quad(FontId font, const std::string& text, double x, double y, int wrap, int sep,
-                   Corners colours, double alpha);
-    // One line of white glyphs, made once and kept while it is drawn.
+                   Corners colours, double alpha, int outline = 0);
+    // How one line of a text block is coloured: its corner colours over the
+    // whole block, where in the block the line lies, and its outline. Plain
+    // white lines share one texture that colour modulation tints.
+    struct LineLook {
+        int outline = 0;
+        int block_w = 0, block_h = 0, at_x = 0, at_y = 0;
+        std::uint32_t tl = 0, tr = 0, br = 0, bl = 0;
+        auto operator<=>(const LineLook&) const = default;
+    };
+    // One line drawn into a texture with its colours baked in, so that every
+    // renderer copies the very glyphs of a plain draw; made once and kept
+    // while it is drawn. `pad` is how far the outline reaches out.
     struct TextTexture {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+        int w = 0, h = 0, pad = 0;
         std::uint64_t last_used = 0;
     };
-    TextTexture* line_texture(FontId font, std::string_view line);
+    TextTexture* line_texture(FontId font, std::string_view line, const LineLook& look);
     SDL_FRect sprite_rect(const DrawSprite& s) const;
     void set_scale_mode(SDL_Texture* t, int src_w, int src_h, float dst_w, float dst_h);
     SDL_Texture* sprite_texture(const std::string& name, int sub);
@@ -78,7 +91,7 @@ private:
         std::uint64_t last_used = 0;
     };
     std::map<std::tuple<FontId, int, int, std::string>, TextBlock, ViewKeyLess> blocks_;
-    std::map<std::tuple<FontId, std::string>, TextTexture, ViewKeyLess> line_textures_;
+    std::map<std::tuple<FontId, LineLook, std::string>, TextTexture, ViewKeyLess> line_textures_;
     int max_texture_w_ = 0, max_texture_h_ = 0;  // 0: no limit
     TextStats text_stats_;
     std::vector<DrawItem> presented_;

@@ -9,11 +9,16 @@
 namespace bw {
 
 struct Text::Face {
-    std::string name;
+    std::string name, path;
+    int size = 0;
     TTF_Font* font = nullptr;
+    // A face of its own per outline width: changing a face's outline throws
+    // its glyph cache away.
+    std::map<int, TTF_Font*> outlined;
     std::map<Uint32, int> advances;  // per code point, for estimating where a line breaks
     ~Face() {
         if (font) TTF_CloseFont(font);
+        for (auto& [_, f] : outlined) TTF_CloseFont(f);
     }
 };
 
@@ -71,7 +76,9 @@ Text::~Text() {
 FontId Text::add_font(const std::string& name, const std::string& file, int pixel_size) {
     auto face = std::make_unique<Face>();
     face->name = name;
-    face->font = open_font(dir_ + "/" + file, pixel_size);
+    face->path = dir_ + "/" + file;
+    face->size = pixel_size;
+    face->font = open_font(face->path, pixel_size);
     faces_.push_back(std::move(face));
     return static_cast<FontId>(faces_.size() - 1);
 }
@@ -85,6 +92,18 @@ FontId Text::font(std::string_view name) const {
 void* Text::native(FontId id) {
     if (id < 0 || static_cast<std::size_t>(id) >= faces_.size()) id = kDefaultFont;
     return faces_[id]->font;
+}
+
+void* Text::native_outline(FontId id, int outline) {
+    if (id < 0 || static_cast<std::size_t>(id) >= faces_.size()) id = kDefaultFont;
+    Face& face = *faces_[id];
+    auto it = face.outlined.find(outline);
+    if (it == face.outlined.end()) {
+        TTF_Font* f = open_font(face.path, face.size);
+        TTF_SetFontOutline(f, outline);
+        it = face.outlined.emplace(outline, f).first;
+    }
+    return it->second;
 }
 
 int Text::measure(FontId id, std::string_view utf8) {

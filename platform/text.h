@@ -37,8 +37,10 @@ public:
     // fits, not of s.
     std::size_t fitting_prefix(FontId font, std::string_view s, int max_width);
 
-    // For the rasteriser: the TTF_Font* of a font.
+    // For the rasteriser: the TTF_Font* of a font, and of the same face drawn
+    // as its letters' outline grown by `outline` pixels (opened on first use).
     void* native(FontId font);
+    void* native_outline(FontId font, int outline);
 
 private:
     struct Face;

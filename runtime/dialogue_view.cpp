@@ -85,7 +85,7 @@ void draw_character(Engine& engine, const ChapterObject& chapter, DrawList& list
     list.sprite(sp->sprite, sub, sp->left ? 136 : 664, 336);
     const std::string name = sp->shown ? std::string(sp->shown) : s.player_name;
     list.set_alpha(1);
-    list.text(16, 2, name, {sp->colour, kSilver, sp->colour, kSilver});
+    list.outlined_text(16, 2, name, {sp->colour, kSilver, sp->colour, kSilver});
 }
 
 }  // namespace bw

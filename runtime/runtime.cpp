@@ -29,7 +29,7 @@ void define_art(Assets& assets) {
     }
     // Answer buttons and Confirm: the caption is drawn over the panel at
     // (x + 2, y - 12), so the origin sits near the panel's left middle.
-    assets.define_sprite("button_choice", {.w = 340, .h = 60, .ox = 10, .oy = 30});
+    assets.define_sprite("button_choice", {.w = 214, .h = 60, .ox = 10, .oy = 30});
     assets.define_sprite("button_confirm", {.w = 160, .h = 60, .ox = 10, .oy = 30});
 
     // Tracks: each its own key and tempo. Effects: short, by shape.

@@ -12,7 +12,9 @@
 namespace bw {
 
 Notification::Notification() : Instance("notification") {
-    depth = 100;
+    // Over the chapter's box and portraits, under the answer buttons: a notice
+    // rising through the buttons passes behind them, not over their captions.
+    depth = 5;
 }
 
 void Notification::on_create(Engine&) {
@@ -32,7 +34,7 @@ void Notification::on_draw(Engine& engine, DrawList& list) {
     const std::string& message = store(engine).notification_message;
     list.set_alpha(alpha);
     list.text(x + 1, y + 1, message, kBlack, 784, 24);
-    list.text(x, y, message, kWhiteSilver, 784, 24);
+    list.outlined_text(x, y, message, kWhiteSilver, 784, 24);
 }
 
 void show_notice(Engine& engine, const std::string& text) {

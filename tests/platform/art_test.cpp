@@ -90,7 +90,7 @@ TEST_F(Art, TheGameDeclaresItsPicturesAtTheirSizes) {
         {"spr_vellmora_logo", 360, 140, 8, 180, 70},
         {"spr_title", 520, 200, 1, 260, 100},
         {"spr_button_sound", 220, 52, 2, 110, 26},
-        {"button_choice", 340, 60, 1, 10, 30},
+        {"button_choice", 214, 60, 1, 10, 30},
         {"spr_icon_vorlaine", 96, 96, 1, 48, 48},
         {"spr_promo_ondralis", 520, 240, 1, 260, 120},
     };
@@ -161,7 +161,8 @@ TEST_F(Art, PanelsAndLogosCarryTheirLabelAndPicturesOnlyTheirFile) {
         const std::string file = sprite_files(assets, name).front();
         Surface bare = plain_render(file, spec.w, spec.h);
         ASSERT_TRUE(s && bare);
-        const bool labelled = spec.kind != SpriteKind::picture && !spec.label.empty();
+        const bool labelled =
+            spec.kind != SpriteKind::picture && (!spec.label.empty() || !spec.labels.empty());
         EXPECT_EQ(pixels_of(s.get(), 0, spec.w, spec.h) != pixels_of(bare.get(), 0, spec.w, spec.h),
                   labelled);
         lettered += labelled;
@@ -169,6 +170,10 @@ TEST_F(Art, PanelsAndLogosCarryTheirLabelAndPicturesOnlyTheirFile) {
     EXPECT_GE(lettered, 20);  // every menu button, title, logo and promotion
     EXPECT_EQ(assets.sprite("spr_icon_brevanth").kind, SpriteKind::picture);
     EXPECT_EQ(assets.sprite("spr_button_newgame").label, "New Game");
+    // The sound switch is lettered with the state each sub-image shows, in
+    // the same face as every other panel.
+    EXPECT_EQ(assets.sprite("spr_button_sound").labels,
+              (std::vector<std::string>{"Sound: Off", "Sound: On"}));
 }
 
 TEST_F(Art, ProfilesShowEachCharactersOwnPortrait) {

@@ -2,6 +2,7 @@
 // what can be on the 800 x 600 screen is ever rasterised.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/rasteriser.h"
+#include "platform/text_shade.h"
 #include "platform/utf8.h"
 #include "runtime/store.h"
 #include "tests/support/automation_harness.h"
@@ -147,6 +149,143 @@ TEST(TextDrawing, OnlyTheVisiblePartOfAnyTextIsRasterised) {
         }
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(target);
+    }
+}
+
+// One text item drawn alone by the software renderer over a given ground.
+class Canvas {
+public:
+    explicit Canvas(Engine& engine)
+        : target_(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                                 SDL_PIXELFORMAT_RGBA32)),
+          renderer_(SDL_CreateSoftwareRenderer(target_)),
+          raster_(engine, renderer_) {}
+    ~Canvas() {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+    }
+    // ground: RGBA, a = 0 for a clear (fully transparent) canvas.
+    void draw(const DrawText& text, SDL_Color ground) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, ground.a);
+        SDL_RenderClear(renderer_);
+        raster_.draw_item(text);
+        SDL_RenderPresent(renderer_);
+    }
+    const Uint8* at(int x, int y) const {
+        return static_cast<const Uint8*>(target_->pixels) + y * target_->pitch + 4 * x;
+    }
+    Colour colour(int x, int y) const { return {at(x, y)[0], at(x, y)[1], at(x, y)[2]}; }
+    std::vector<Uint8> alpha() const {
+        std::vector<Uint8> a;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) a.push_back(at(x, y)[3]);
+        return a;
+    }
+
+private:
+    SDL_Surface* target_;
+    SDL_Renderer* renderer_;
+    Rasteriser raster_;
+};
+
+constexpr SDL_Color kClear{0, 0, 0, 0};
+const Corners kGraded{rgb(0xFFFFFF), rgb(0xC0C0C0), rgb(0xFFFFFF), rgb(0xC0C0C0)};
+
+TEST(TextColours, CornerColoursKeepTheGlyphsOfAPlainDrawAndBlendFromTheCorners) {
+    Engine engine(test_options());
+    const FontId font = engine.text().add_font("font_dialogue", "DejaVuSans.ttf", 19);
+    const Corners vivid{rgb(0xFF0000), rgb(0x00FF00), rgb(0x0000FF), rgb(0xFFFF00)};
+    struct Case {
+        const char* name;
+        std::string text;
+        int wrap;
+        Corners colours;
+    } cases[] = {
+        {"a wrapped line, white to silver",
+         "Choose your look. Tap the character to change the current look. Tap Confirm when done.",
+         775, kGraded},
+        {"thin upright strokes", "IIIIIIII lllllll |||||||", -1, vivid},
+        {"a name", "Sophia", -1, {rgb(0xFF00FF), rgb(0xC0C0C0), rgb(0xFF00FF), rgb(0xC0C0C0)}},
+        {"line breaks", "Welcome to Brindlewood!#Tap Anywhere to Continue.", 775, vivid},
+    };
+    Canvas canvas(engine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawText text{font, c.text, 16, 24, c.wrap, 24, all_corners(rgb(0xFFFFFF)), 1, 0};
+        canvas.draw(text, kClear);
+        const std::vector<Uint8> plain = canvas.alpha();
+        text.colours = c.colours;
+        canvas.draw(text, kClear);
+        // The very same glyphs, pixel for pixel: no slivers, no shear.
+        ASSERT_EQ(canvas.alpha(), plain);
+
+        // Every solid pixel has the blend of the corner colours at its place in
+        // the block (the widest line by all lines, the last one a font tall).
+        const auto& lines = engine.text().lines(font, c.text, c.wrap);
+        int w = 0;
+        for (const auto& l : lines) w = std::max(w, engine.text().width(font, l));
+        const int h = static_cast<int>(lines.size() - 1) * 24 +
+                      TTF_FontHeight(static_cast<TTF_Font*>(engine.text().native(font)));
+        const TextShade shade{static_cast<double>(w), static_cast<double>(h), c.colours};
+        int solid = 0;
+        for (int y = 24; y < 24 + h; ++y)
+            for (int x = 16; x < 16 + w; ++x)
+                if (canvas.at(x, y)[3] == 255) {
+                    ++solid;
+                    ASSERT_EQ(canvas.colour(x, y), shade.at(x - 16 + 0.5, y - 24 + 0.5))
+                        << x << "," << y;
+                }
+        EXPECT_GT(solid, 40);
+    }
+    // The corners themselves are the four given colours.
+    const TextShade s{200, 20, vivid};
+    EXPECT_EQ(s.at(0, 0), vivid.tl);
+    EXPECT_EQ(s.at(200, 0), vivid.tr);
+    EXPECT_EQ(s.at(200, 20), vivid.br);
+    EXPECT_EQ(s.at(0, 20), vivid.bl);
+}
+
+TEST(TextColours, OutlinedNamesAndNoticesStandOutFromWhatIsAroundTheirLetters) {
+    Engine engine(test_options());
+    const FontId font = engine.text().add_font("font_dialogue", "DejaVuSans.ttf", 19);
+    auto name = [](std::uint32_t own) {
+        return Corners{rgb(own), rgb(0xC0C0C0), rgb(own), rgb(0xC0C0C0)};
+    };
+    struct Case {
+        const char* text;
+        Corners colours;
+    } texts[] = {
+        {"Peter", name(0xFF0000)},    {"Jacob", name(0x404040)}, {"Sophia", name(0xFF00FF)},
+        {"Sid", name(0xFFA040)},      {"Anna", name(0xFFFF00)},  {"Gained Followers +6", kGraded},
+        {"Chris Friend -1", kGraded},
+    };
+    const SDL_Color grounds[] = {
+        {89, 89, 255, 255},    // the dialogue box over a white wall
+        {232, 224, 208, 255},  // a light floor
+        {30, 30, 60, 255},     // a night street
+    };
+    Canvas canvas(engine);
+    for (const Case& c : texts) {
+        DrawText text{font, c.text, 300, 200, 784, 24, c.colours, 1, 0};
+        canvas.draw(text, kClear);
+        const std::vector<Uint8> letters = canvas.alpha();
+        auto letter = [&](int x, int y) { return letters[y * kScreenWidth + x]; };
+        text.outline = kTextOutline;
+        for (SDL_Color ground : grounds) {
+            SCOPED_TRACE(std::string(c.text) + " on " + std::to_string(ground.r));
+            canvas.draw(text, ground);
+            double worst = 21;
+            for (int y = 190; y < 240; ++y)
+                for (int x = 290; x < 560; ++x) {
+                    if (letter(x, y) != 255) continue;
+                    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                        if (letter(x + dx, y + dy) == 0)
+                            worst = std::min(worst, contrast_ratio(canvas.colour(x, y),
+                                                                   canvas.colour(x + dx, y + dy)));
+                }
+            EXPECT_GE(worst, 4.5);
+        }
     }
 }
 

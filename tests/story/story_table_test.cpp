@@ -108,6 +108,43 @@ TEST_P(StoryTable, SpeakersAreKnownKeys) {
                 << "frame " << frame << ": \"" << line.speaker << "\"";
 }
 
+// Portraits keep the face (brows, eyes and mouth) in this box of their picture.
+constexpr Rect kFaceInPortrait{60, 40, 120, 145};
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_P(StoryTable, AnswerButtonsHoldTheirCaptionsAndLeaveTheSpeakersFaceInView) {
+    const FontId font = story_fonts(engine()).dialogue;
+    const SpriteSpec& button = engine().assets().sprite("button_choice");
+    for (const auto& [frame, placed] : blocks_by_frame(chapter())) {
+        const Block& block = *placed.block;
+        if (block.kind != BlockKind::choice) continue;
+        std::vector<Rect> panels;
+        for (std::size_t i = 0; i < block.captions.size(); ++i) {
+            const double y = 200 + 80.0 * static_cast<double>(i);
+            const Rect panel{370 - button.ox, y - button.oy, static_cast<double>(button.w),
+                             static_cast<double>(button.h)};
+            // The caption starts at x + 2 and leaves room for the panel's chevron.
+            EXPECT_LE(372 + engine().text().width(font, block.captions[i]), panel.x + panel.w - 24)
+                << "frame " << frame << ": \"" << block.captions[i] << "\" overflows its button";
+            panels.push_back(panel);
+        }
+        for (const Line& line : block.lines) {
+            const Speaker* sp = find_speaker(line.speaker);
+            if (!sp || sp->left) continue;  // the player's side lies left of every button
+            const SpriteSpec& portrait = engine().assets().sprite(sp->sprite);
+            const Rect face{664 - portrait.ox + kFaceInPortrait.x,
+                            336 - portrait.oy + kFaceInPortrait.y, kFaceInPortrait.w,
+                            kFaceInPortrait.h};
+            for (const Rect& panel : panels)
+                EXPECT_FALSE(overlap(panel, face))
+                    << "frame " << frame << ": a button covers " << line.speaker << "'s face";
+        }
+    }
+}
+
 TEST_P(StoryTable, LinesFitTheDialogueBoxWithLongValues) {
     const FontId font = story_fonts(engine()).dialogue;
     for (const auto& [frame, placed] : blocks_by_frame(chapter())) {
