@@ -31,17 +31,20 @@ const Chapter& chapter_01() {
                 at(6)
                     .sound("sfx_thud")
                     .sound("sfx_thud")
-                    .say("story", "Knock, knock. Someone is at your bedroom door."),
+                    .say("story",
+                         "Two loud thumps on your bedroom door. Only one person you know knocks "
+                         "like that."),
                 at(7).say("story",
                           "The door swings open before you can answer. Of course it's Sophia."),
                 at(8).say(
                     "Sophia",
                     "Rise and shine, {name}! Roommates for real, starting today. Are you ready?"),
-                at(9).say("player", "Packed, double-checked and ready to go. I think."),
+                at(9).say("player",
+                          "Packed and double-checked. Whether I'm ready is another question."),
                 at(10).say("Sophia",
                            "Good, because it's a long drive. I found a personality quiz online to "
                            "keep us busy on the road."),
-                at(11).choice("player", "A personality quiz for the road? Honestly, that sounds...",
+                at(11).choice("player", "A personality quiz, for the whole drive? That sounds...",
                               {"So Awesome!", "So Lame!"}),
                 at(13).say("story",
                            "You hug your parents goodbye on the driveway. Your mom cries, your dad "
@@ -55,10 +58,13 @@ const Chapter& chapter_01() {
                 at(16).say("player",
                            "I can't wait. New city, new people... I hope we make some friends."),
                 at(17).say("Sophia", "We will, trust me. Enough sappy stuff. Ready for the quiz?"),
-                at(18).say("player", "Fine, fine. Hit me with your best shot."),
+                at(18).say("player",
+                           "Fine. But if it says I'm secretly a potato, it goes out the window."),
                 at(19).choice("Sophia", "Question one! What's your favorite food?",
                               {"Pizza!", "Ice Cream!", "Salad!"}),
-                at(24).say("player", "Honestly, I'm a little nervous about all of it."),
+                at(24).say(
+                    "player",
+                    "Can I admit something? Now that we're really going, I'm kind of terrified."),
                 at(25).say("Sophia",
                            "Relax. Whatever happens, it can't be worse than high school."),
                 at(26)
@@ -66,14 +72,16 @@ const Chapter& chapter_01() {
                     .say("story", "You both burst out laughing. She has a point."),
                 at(27).backdrop(16).say(
                     "story", "Hours later, the skyline of Hartridge rises ahead of you."),
-                at(28).say("player", "Whoa. It's so much bigger than I pictured."),
+                at(28).say("player", "It's so much bigger than it looked online."),
                 at(29).say("Sophia",
                            "Bigger city, bigger malls. I've already mapped out three of them."),
                 at(30).say("player", "We're supposed to be there to study, remember?"),
                 at(31).say("Sophia", "Study, sure. But college is also about having fun."),
                 at(32).say("Sophia",
                            "And have you seen the boys on campus? I have. Online. Extensively."),
-                at(33).say("player", "What if everyone there already knows each other?"),
+                at(33).say("player",
+                           "What if you make a hundred friends in the first week and I'm the one "
+                           "standing in the corner?"),
                 at(34).say("Sophia",
                            "Look at me, {name}. You're going to be great, and I'll be right there "
                            "with you the whole time."),
@@ -81,10 +89,10 @@ const Chapter& chapter_01() {
                 at(36).say("Sophia", "There's the campus! The dorms are right up ahead."),
                 at(37).backdrop(5).say(
                     "story", "You pull up in front of the dorm buildings of Vellmora University."),
-                at(38).say("Sophia", "There it is. Home sweet home for the next four years."),
+                at(38).say("Sophia", "Four years. This is where we live now."),
                 at(39).say("player", "It doesn't feel real yet."),
                 at(40).say("Sophia",
-                           "It will once we drag all your boxes up the stairs. Let's go!"),
+                           "It will once we've hauled all your boxes up to the room. Come on!"),
                 at(41).end_chapter(),
                 at(42).open("myroom_chapter_02"),
             },
@@ -93,7 +101,7 @@ const Chapter& chapter_01() {
             {
                 at(12).say("Sophia",
                            "Love it or hate it, it's happening. I printed it and everything. Now "
-                           "come on, we're burning daylight!"),
+                           "grab that last box, we're leaving in five minutes."),
                 at(20).choice("Sophia", "Question two! What kind of guy or girl are you into?",
                               {"Clean Cut", "Rough & Tough", "Emo & Dark"}),
                 at(21).choice("Sophia",

@@ -82,9 +82,8 @@ const Chapter& chapter_02() {
                                {"Nice to meet you, Chris. And thanks again, that was kind of you.",
                                 "Next time, maybe don't creep up on people in a dark garage?",
                                 "Chris, huh? Cute name. It suits you."}),
-                at(26).say(
-                    "Sophia",
-                    "Say no more, I can read you like a book. This year is going to be fun."),
+                at(26).say("Sophia",
+                           "Uh-huh. You're grinning like an idiot, so I'm taking that as a yes."),
             },
     };
     return chapter;

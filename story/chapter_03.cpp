@@ -20,12 +20,14 @@ const Chapter& chapter_03() {
                 at(3).say("Sophia", "Now be honest. How do I look?"),
                 at(4).choice("story", "How do you answer Sophia?",
                              {"Compliment", "Complain", "Flirt"}),
-                at(6).say("story", "Sophia stares at you for a long moment without a word."),
+                at(6).say("story",
+                          "Sophia looks at you for a moment, one eyebrow raised, and you can't "
+                          "tell what she's thinking."),
                 at(7).say("player", "Anyway! We should get down to the common room."),
                 at(8).backdrop(3).say(
                     "story", "The common room is already packed with the residents of your floor."),
                 at(9).say("Alyssa",
-                          "There you two are! You must be {name}. And Sophia? Come on in."),
+                          "Ah, our last two! You must be {name}. And Sophia, right? Come on in."),
                 at(10).say("story",
                            "Every head in the room turns your way as you squeeze in by the wall."),
                 at(11).say("player", "Sorry we're late, everyone!"),
@@ -67,13 +69,12 @@ const Chapter& chapter_03() {
                 at(31).say("Alyssa", "That's it! Welcome to the floor, everyone. Meeting closed."),
                 at(32).say("story", "Everyone drifts out of the common room in twos and threes."),
                 at(33).say("Sophia", "So, what did you think of everyone?"),
-                at(34).say("player", "Interesting bunch. I'm starving, though."),
+                at(34).say("player",
+                           "Chandra's my favorite so far. And that pizza joke made me starving."),
                 at(35).say("Sophia", "Same. The campus cafeteria, or the food court at the mall?"),
                 at(36).say("player", "The mall. Definitely the mall."),
                 at(37).say("Sophia", "Perfect, I need to look at shoes anyway."),
-                at(38).say(
-                    "Lily",
-                    "Are you going to the mall? I'm heading that way too. Can I come along?"),
+                at(38).say("Lily", "Are you going to the mall? Me too! Can I come along?"),
                 at(39).say("player",
                            "Of course! Sophia needs someone else to agree with her about shoes."),
                 at(40).end_chapter(),
@@ -82,7 +83,7 @@ const Chapter& chapter_03() {
         .timer =
             {
                 at(5).by_code("player",
-                              {"You look incredible, honestly. Everyone is going to stare.",
+                              {"You look incredible. Everyone in that room is going to stare.",
                                "Isn't that a bit much? It's a dorm meeting, not the red carpet.",
                                "Wow. If I didn't know you, I'd be asking for your number."}),
             },

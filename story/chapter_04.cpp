@@ -64,7 +64,7 @@ const Chapter& chapter_04() {
                          "the pavement."),
                 at(25).say("Anna", "Welcome to the Bubble Club! Told you. Half the campus."),
                 at(26).say("Adam", "Anna. You, me, dance floor?"),
-                at(27).say("Anna", "Thought you'd never ask. See you guys later."),
+                at(27).say("Anna", "About time you asked. Don't wait up, guys."),
                 at(28).say("Lily", "Sophia, do you... want to dance?"),
                 at(29).say("story",
                            "Lily and Sophia share a strange little smile. You catch it, and file "
@@ -73,12 +73,13 @@ const Chapter& chapter_04() {
                 at(31).say("story",
                            "You push through the crowd toward the dance floor. Near the bar, you "
                            "spot Cory and Chandra."),
-                at(32).say("player", "Look who's here! Cory, seen any cute girls tonight?"),
+                at(32).say("player", "You two made it! So, Cory, spotted any cute girls yet?"),
                 at(33).say("Cory", "Girls? Um... they're not really my thing."),
                 at(34).say("Chandra", "What he means is he likes guys. Right, Cory?"),
                 at(35).say("story", "Cory blushes deep red and stares into his drink."),
-                at(36).say("Cory",
-                           "Yeah. Chandra's the only one who knows. Not even my family does."),
+                at(36).say(
+                    "Cory",
+                    "Yeah. I've never told anyone, not even my family. Chandra just... guessed."),
                 at(37).say("player",
                            "Your secret is safe with me. And for what it's worth, nothing changes. "
                            "You're still you."),

@@ -28,7 +28,7 @@ const Chapter& chapter_05() {
                 at(4).backdrop(8).say("story",
                                       "The next morning, you wake up feeling very, very ill."),
                 at(5).backdrop(7).say("Sophia", "Ugh. My head. How are you feeling?"),
-                at(6).say("player", "Like I drank way too much. Because I did."),
+                at(6).say("player", "Like I drank the entire Bubble Club. Which I think I did."),
                 at(7)
                     .say_if(above(&Store::chandra_love, 0), "Sophia",
                             "Do you remember anything? Like, say, making out with Chandra in the "
@@ -36,14 +36,14 @@ const Chapter& chapter_05() {
                     .say("Sophia",
                          "Do you remember dancing on the stage in front of everyone? Because "
                          "everyone else does."),
-                at(8).say("player", "What?! No way. Tell me you're joking."),
+                at(8).say("player", "No. No, no, no. Tell me you're joking."),
                 at(9).say("story",
                           "You try hard to piece the night together. Nothing comes back but "
                           "flashing lights and bubbles."),
                 at(10).say("player", "Forget me for a second. Lily is totally into you."),
                 at(11).say("Sophia",
-                           "Yeah, I noticed. I'll let her down gently. It's way too early in the "
-                           "year to be tied down."),
+                           "Yeah, I noticed. I'll let her down gently. We moved in the day before "
+                           "yesterday; I'm not getting tied down yet."),
                 at(12).say(
                     "Sophia",
                     "Now, brunch. Greasy food, lots of coffee, then a long walk. Doctor's orders."),
@@ -53,7 +53,9 @@ const Chapter& chapter_05() {
                     .say("story",
                          "After brunch, the two of you explore the campus. The fresh air does more "
                          "for your head than the coffee did."),
-                at(14).say("player", "I love it here already. Look at all these old buildings!"),
+                at(14).say("player",
+                           "I love it here already. Look at that clock tower, and the ivy climbing "
+                           "up every wall."),
                 at(15).say("Sophia", "Wait, isn't that William from our floor?"),
                 at(16).say("story",
                            "William walks straight toward you, nose in his phone, without noticing "
@@ -73,11 +75,11 @@ const Chapter& chapter_05() {
                            "left the club with him! Lily came back with us."),
                 at(25).say("player", "Ouch. Poor Adam."),
                 at(26).say("story",
-                           "Another familiar face comes down the path: Jacob, headphones around "
-                           "his neck."),
+                           "Someone else from your floor is coming down the path: Jacob, "
+                           "headphones around his neck."),
                 at(27).say("player", "Jacob! How's it going?"),
                 at(28).say("Jacob", "..."),
-                at(29).say("story", "Jacob walks on without another word."),
+                at(29).say("story", "Jacob gives you the smallest nod and keeps walking."),
                 at(30).say("player", "Is it just me, or is everyone rude today?"),
                 at(31).say("Sophia", "Everybody's just nervous. Classes start tomorrow."),
                 at(32).say("player",

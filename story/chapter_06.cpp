@@ -13,18 +13,21 @@ const Chapter& chapter_06() {
             {
                 at(0).backdrop(8).say("story",
                                       "A night's sleep later, you feel almost human again."),
-                at(1).say("story", "Today is the first day of classes."),
+                at(1).say("story", "Today is the first day of classes, and your stomach knows it."),
                 at(2).backdrop(7).say("Sophia",
                                       "Morning! I made coffee. You look like you need it."),
-                at(3).say("player", "You're a lifesaver."),
-                at(4).say("Sophia", "Don't forget, we share a lab tomorrow. Lab partners!"),
+                at(3).say("player", "Bless you. Pour it straight into my veins."),
+                at(4).say("Sophia",
+                          "Don't forget, we're in the same lab tomorrow night. I'll save you a "
+                          "seat up front."),
                 at(5).say("player", "Like old times. I've got Anatomy first, though, so I'm off."),
                 at(6).backdrop(3).say("story", "Downstairs, you nearly run straight into Isaac."),
-                at(7).say("Isaac", "Whoa, easy! So, ready for classes to start?"),
+                at(7).say("Isaac",
+                          "Easy! I need these hands for guitar. So, ready for your first day?"),
                 at(8).choice("story", "You're already running late...",
                              {"Yeah, totally!", "Can't talk now"}),
-                at(10).say("Isaac", "Good luck out there. Catch you later."),
-                at(11).say("player", "Bye, Isaac!"),
+                at(10).say("Isaac", "Good luck out there. I'll see you around the floor."),
+                at(11).say("player", "Thanks! Okay. Anatomy. Run."),
                 at(12).backdrop(9).say("story",
                                        "You hurry across campus toward the classroom building."),
                 // The chat with Isaac made you late; the answer already took the gpa.
@@ -37,13 +40,15 @@ const Chapter& chapter_06() {
                          "the start of the class."),
                 at(13).backdrop(10).say(
                     "story", "You find a seat with a minute to spare and catch your breath."),
-                at(14).say(
-                    "langley",
-                    "Good morning, everyone. Welcome to Anatomy 101. I am Professor Langley."),
+                at(14).say("langley",
+                           "Welcome to Anatomy 101. I am Professor Langley, and in this hall we "
+                           "start on time."),
                 at(15).say("story",
-                           "Someone slides into the seat next to you. It's Peter from your dorm."),
+                           "The student in the next seat already has his laptop open and a row of "
+                           "highlighters lined up. It's Peter from your dorm, who clearly got here "
+                           "early."),
                 at(16).say("Peter", "Hey, neighbor. Need a pen? I brought three. Just in case."),
-                at(17).say("player", "Shh! Class is starting."),
+                at(17).say("player", "Shh! Langley's looking this way."),
                 at(18).say("Peter",
                            "Relax, first lectures are all syllabus. I've read it twice already."),
                 at(19).say("langley",
@@ -75,8 +80,10 @@ const Chapter& chapter_06() {
             },
         .timer =
             {
-                at(9).by_code("player", {"As ready as anyone can be, I guess. How about you?",
-                                         "Sorry, Isaac, I'm so late. Talk later!"}),
+                at(9).by_code(
+                    "player",
+                    {"I think so? New notebook, new pens, and a campus map I still can't read.",
+                     "Sorry, Isaac, I'm already late and I can't stop!"}),
             },
     };
     return chapter;

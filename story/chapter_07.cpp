@@ -25,8 +25,8 @@ const Chapter& chapter_07() {
                           "Sophia says thanks again for the bracelet. She's checked the clasp "
                           "about fifty times since."),
                 at(5).say("Chris",
-                          "{name}, this might come out of nowhere, but... would you want to catch "
-                          "a movie with me tonight?"),
+                          "{name}, this might come out of nowhere, but... would you want to see a "
+                          "movie with me tonight?"),
                 at(6).choice("story",
                              "Chris just asked you out. But only a few hours ago you told Sophia "
                              "yes for tonight...",
@@ -35,8 +35,7 @@ const Chapter& chapter_07() {
                                       "Back in your room you take a short nap, then get up and "
                                       "start getting ready for the evening."),
                 at(9).backdrop(7).say(
-                    "Sophia",
-                    "Well, look at you! You clean up nice. So, where are we going tonight?"),
+                    "Sophia", "Well, look at you, all dressed up. So, where are we going tonight?"),
                 // The date with Chris.
                 if_code(
                     0,
@@ -51,8 +50,8 @@ const Chapter& chapter_07() {
                                    "Are you kidding me? You said yes to me today! You don't ditch "
                                    "your best friend for the first guy who asks."),
                         at(12).say("player",
-                                   "I know, I know. I'll make it up to you, I promise. Tomorrow "
-                                   "night is all yours."),
+                                   "I know, I know. I'll make it up to you, I promise. Dinner's on "
+                                   "me, any night you want."),
                         at(13)
                             .sound("sfx_thud")
                             .say("story", "Before Sophia can answer, there's a knock at the door."),
@@ -62,7 +61,7 @@ const Chapter& chapter_07() {
                             .say("story",
                                  "You open the door to find Chris standing there, while Sophia "
                                  "watches from the couch with her arms folded."),
-                        at(16).say("Chris", "Oh. Uh, good evening, Sophia. So... ready to go?"),
+                        at(16).say("Chris", "Oh. Uh, good evening, Sophia. So... shall we?"),
                         at(17).backdrop(18).say("story",
                                                 "Chris drives you downtown. Neon signs glow over "
                                                 "sidewalks busy with people out for the night."),
@@ -73,9 +72,9 @@ const Chapter& chapter_07() {
                             "player",
                             "I can handle it... probably. You might have to hold my hand, though."),
                         at(20).say("story",
-                                   "Halfway through the film you jump, and Chris takes your hand. "
-                                   "When the lights come up he kisses you. The date couldn't have "
-                                   "gone better."),
+                                   "Halfway through the film you jump out of your seat, and Chris "
+                                   "quietly laces his fingers through yours. When the lights come "
+                                   "up, he kisses you. The date couldn't have gone better."),
                     }),
                 // The evening with Sophia, romantic only if she already feels that way.
                 if_code(
@@ -109,9 +108,10 @@ const Chapter& chapter_07() {
                         at(16).say("Sophia",
                                    "Grab that table by the window. I'm ordering one of everything, "
                                    "and you're not allowed to judge me."),
-                        at(17).say("story",
-                                   "Over dinner and a couple of drinks you laugh about home, your "
-                                   "first week and everyone on your floor. The hours slip by."),
+                        at(17).say(
+                            "story",
+                            "Over dinner and a couple of drinks you laugh about home, Professor "
+                            "Langley and everyone on your floor. The hours slip by."),
                         at(18).backdrop(21).say(
                             "player",
                             "Let's walk it off. The park by the lake is down the street, and the "
@@ -137,11 +137,13 @@ const Chapter& chapter_07() {
                 at(22).say("story", "Too wired to sleep, you thumb open VoriRovo."),
                 at(23).gain_followers().say(
                     "story",
-                    "You post a photo of your stack of new textbooks, captioned 'Day one: "
-                    "survived.' Your phone starts buzzing."),
+                    "You post a few lines about surviving day one and keep the best part of the "
+                    "night to yourself. Your phone starts buzzing."),
                 at(24).say("story",
-                           "{followers}! That's your VoriRovo follower count now. Not bad at all."),
-                at(25).say("story", "Smiling, you put the phone away and drift off to sleep."),
+                           "{followers}: your VoriRovo follower count. A few of them aren't even "
+                           "related to you."),
+                at(25).say("story",
+                           "You plug in your phone and fall asleep before the screen goes dark."),
                 at(26).end_chapter(),
                 at(27).open("myroom_chapter_08"),
             },
@@ -149,7 +151,7 @@ const Chapter& chapter_07() {
             {
                 at(7).by_code(
                     "player",
-                    {"I'd love to! Give me about an hour to get ready?",
+                    {"Yes! I mean, sure, that sounds fun. Give me about an hour to get ready?",
                      "Sorry, Chris, I already have plans. I promised Sophia the whole evening."}),
             },
     };

@@ -15,25 +15,26 @@ const Chapter& chapter_08() {
                     .music("bgm_possible")
                     .backdrop(8)
                     .say("story",
-                         "Your alarm goes off early. Too early. You have an 8:00 am class, and "
+                         "Your alarm goes off early. Too early. You have an 8:00 a.m. class, and "
                          "after yesterday you swore you'd never cut it that close again."),
                 at(1).backdrop(7).say("story",
                                       "The suite is quiet. Sophia has already left, her coffee mug "
                                       "still warm on the counter."),
                 at(2).backdrop(10).say("story",
-                                       "You make it to class on time, clutching a latte from the "
-                                       "Cafe, bought at a sprint on the way."),
+                                       "You're up early enough to walk down to the Cafe for a "
+                                       "latte first, and you still reach your seat on time."),
                 at(3).backdrop(11).say("story",
-                                       "That night is your first lab of the semester, in the "
-                                       "science lab at the end of a long corridor."),
+                                       "That evening brings your first lab of the semester, in a "
+                                       "room at the end of a long corridor that smells of bleach."),
                 at(4).say("story",
                           "Sophia is already waiting by the door, typing away on her phone."),
-                at(5).say("player", "There you are! You left without me this morning."),
+                at(5).say("player", "You snuck out without me this morning!"),
                 at(6).say("story",
                           "Sophia looks up, and for a moment she looks at you differently than she "
                           "ever has before."),
                 at(7).say("Sophia",
-                          "{name}... hi. Sorry, I had an early meeting. I'm glad you're here."),
+                          "{name}... hi. Sorry I ran off this morning. I needed some time to think "
+                          "about last night."),
                 at(8).say("Adam",
                           "Coming through! Lovebirds can chat later, some of us need a seat."),
                 at(9).say("story",
@@ -54,9 +55,8 @@ const Chapter& chapter_08() {
                     "A quiz every other week? Yes! Finally, a class that takes itself seriously."),
                 at(16).say("Vicky",
                            "I like the enthusiasm. Now open your lab manuals to page one."),
-                at(17).say(
-                    "Peter",
-                    "Page one, everyone. Page one! This is going to be the best semester ever."),
+                at(17).say("Peter",
+                           "Page one. I've already read ahead to page forty, but sure, page one."),
                 at(18).say("Adam", "Dude. Nobody is this excited about food groups."),
                 at(19).say("story",
                            "Peter fills two pages of notes before the first slide is done and "
@@ -66,7 +66,7 @@ const Chapter& chapter_08() {
                            "down at her notes."),
                 at(21).say("story",
                            "Something in your friendship changed last night. You can feel it, even "
-                           "if neither of you has said a word."),
+                           "if neither of you knows what to call it."),
                 at(22).say(
                     "story",
                     "Professor Vicky's voice fades into a hum as your mind starts to wander."),

@@ -17,7 +17,7 @@ const Chapter& chapter_09() {
                     .music("bgm_possible")
                     .backdrop(5)
                     .say("story",
-                         "The first week of classes flies by in a haze of syllabi and wrong "
+                         "The first week of classes flies by in a parade of syllabi and wrong "
                          "classrooms. Suddenly it's the weekend."),
                 at(1).backdrop(8).say(
                     "player", "Hi, Mom! Yes, I'm eating. No, not just pizza. Okay, mostly pizza."),
@@ -25,8 +25,8 @@ const Chapter& chapter_09() {
                           "Your mother wants to hear everything: your classes, your room, your new "
                           "friends, and whether you're being careful."),
                 at(3).say("player",
-                          "I promise I'm being careful. I'll call again on Sunday. Give Dad a hug "
-                          "for me. Love you too."),
+                          "I promise I'm being careful. And I'll come home and see you and Dad in "
+                          "a few weeks. Love you too."),
                 at(4).backdrop(7).say(
                     "Sophia", "Aww, was that your mommy? Did she remind you to wear a jacket?"),
                 at(5)
@@ -49,8 +49,8 @@ const Chapter& chapter_09() {
                 at(14).say("player", "Got it. We'll bring something to share."),
                 at(15).say("Alyssa", "Perfect. See you both tomorrow night."),
                 at(16).say("story",
-                           "The next night you're both dressed up and ready to go. Sophia does a "
-                           "little spin in front of the mirror."),
+                           "The next night you're both dressed up, and Sophia does a little spin "
+                           "in front of the mirror."),
                 at(17).say("Sophia", "Final verdict time. The red dress: yes, or yes?"),
                 at(18).choice("story",
                               "Sophia is wearing a short red dress, her hair falling in loose "
@@ -82,20 +82,20 @@ const Chapter& chapter_09() {
                 at(29).say("player", "Chandra! Having fun?"),
                 at(30)
                     .say_if(chandra_plain, "Chandra",
-                            "Honestly? It's all right. Better than sitting in my room, anyway.")
+                            "It's all right. I was promised chaos, and so far it's mostly pizza. "
+                            "How was your week?")
                     .say_if(chandra_keen, "Chandra",
-                            "Well, look who it is. I missed you, you know. Where have you been "
-                            "hiding all week?"),
+                            "If it isn't my favorite bad decision. I missed you, you know. Where "
+                            "have you been hiding all week?"),
                 at(31)
                     .say_if(chandra_plain, "player",
                             "Mostly buried in homework. The first week was brutal.")
-                    .say_if(
-                        chandra_keen, "player",
-                        "Honestly? Thinking about you. There's a spark between us, isn't there?"),
-                at(32).say(
-                    "story",
-                    "Adam climbs onto a chair and pours a row of shots for everyone in the room."),
-                at(33).say("Adam", "Everybody grab a shot! To the best floor in the whole dorm!"),
+                    .say_if(chandra_keen, "player",
+                            "Thinking about you, mostly. There's a spark between us, isn't there?"),
+                at(32).say("story",
+                           "Adam climbs onto a chair with a bottle and fills a shot glass for "
+                           "every person in the room."),
+                at(33).say("Adam", "Glasses up, people! To the best floor in the whole dorm!"),
                 at(34).say("Anna", "To the best floor! And to the best-looking people on it."),
                 at(35).say("Cory", "To... new friends. Cheers."),
                 at(36).say("Isaac", "To a year of great music and even better parties!"),

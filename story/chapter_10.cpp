@@ -15,8 +15,8 @@ const Chapter& chapter_10() {
                     .music("bgm_haunting")
                     .backdrop(3)
                     .say("story",
-                         "Hours later, just before 3:00 am, you and Sophia follow Alyssa upstairs, "
-                         "leaving the thump of the party music behind."),
+                         "Hours later, just before 3:00 a.m., you and Sophia follow Alyssa "
+                         "upstairs, leaving the thump of the party music behind."),
                 at(1).backdrop(12).say(
                     "story",
                     "The hallway upstairs is empty and quiet. Your footsteps sound far too loud."),
@@ -32,9 +32,11 @@ const Chapter& chapter_10() {
                 at(7).say("Sophia", "That's weird, right? What should we do?"),
                 at(8).choice("story", "Do you go straight in, or knock first?",
                              {"Go in!", "Let's Knock."}),
-                at(10).by_code("Alyssa",
-                               {"Jacob? Are you in here?", "He's not answering. We should go in."}),
-                at(11).say("story", "The light flickers on, and then you see him. You freeze."),
+                at(10).by_code("Alyssa", {"Jacob? Are you in here?",
+                                          "He's not answering. Open the door. We're going in."}),
+                at(11).say("story",
+                           "Your hand finds the switch inside the door. The light flickers on, and "
+                           "then you see him. You freeze."),
                 at(12).say("Sophia", "Oh my god. Is that... Jacob?"),
                 at(13).say("story",
                            "Jacob lies still on the floor beside his bed. Next to him is an open "
@@ -74,8 +76,9 @@ const Chapter& chapter_10() {
                 at(31).say(
                     "story",
                     "Paramedics rush in and carry Jacob out on a stretcher, a mask over his face."),
-                at(32).say("story",
-                           "The hallway falls silent as the elevator doors close behind them."),
+                at(32).say(
+                    "story",
+                    "The hallway falls silent as the stretcher disappears around the corner."),
                 at(33).say("Isaac",
                            "I'm going with him. Somebody has to be there when he wakes up."),
                 at(34).say("Alyssa",
@@ -83,14 +86,14 @@ const Chapter& chapter_10() {
                            "air. All we can do is hope."),
                 at(35).say("story",
                            "Sophia wraps her arms around you, crying quietly. One by one, everyone "
-                           "drifts back to their rooms."),
+                           "goes back to their rooms, and nobody says good night."),
                 at(36).end_chapter(),
                 at(37).open("myroom_chapter_11"),
             },
         .timer =
             {
                 at(9).by_code("story", {"You push the door open and step into the dark room, "
-                                        "feeling along the wall until you find the light switch.",
+                                        "feeling along the wall for the light switch.",
                                         "You knock twice and wait. No answer. Only silence from "
                                         "the other side of the door."}),
             },

@@ -16,29 +16,30 @@ const Chapter& chapter_11() {
                                       "after everything that happened last night."),
                 at(1)
                     .sound("sfx_thud")
-                    .say("story",
-                         "Someone knocks at the suite's front door. Sophia left early for a long "
-                         "run, so you drag yourself up to answer it."),
-                at(2).backdrop(7).say("player", "Isaac? Come in. How are you holding up?"),
+                    .say(
+                        "story",
+                        "Someone knocks at the suite's front door. Sophia is out with her parents, "
+                        "who drove up for the day, and won't be back until this evening."),
+                at(2).backdrop(7).say("player", "Isaac? Come in. Did you sleep at all?"),
                 at(3).say("Isaac",
-                          "Not great, honestly. You left your jacket in Jacob's room last night. I "
-                          "thought you'd want it back."),
+                          "Not really. You left your jacket in Jacob's room last night. I thought "
+                          "you'd want it back."),
                 at(4).say("player", "Thank you. Have you heard anything about Jacob? Is he okay?"),
                 at(5).say("Isaac",
                           "I stayed at the hospital all night. He's on life support. The doctors "
                           "say he hasn't woken up yet."),
-                at(6).say(
-                    "Isaac",
-                    "They don't know if he will. I keep thinking I should have seen this coming."),
+                at(6).say("Isaac",
+                          "They don't know if he will. I share a room with the guy, and I never "
+                          "noticed a thing."),
                 at(7).choice("story", "Isaac looks like he's about to fall apart. What do you do?",
                              {"Hug Isaac.", "Kiss Isaac."}),
                 at(9).by_code("Isaac",
                               {"Thank you. I needed that. I hope Jacob pulls through.",
                                "Wow. I... wasn't expecting that. Not that I'm complaining."}),
-                at(10).by_code(
-                    "player",
-                    {"Me too. He's strong, Isaac. He'll wake up, I know he will.",
-                     "Me neither. But after last night, I wanted you to know I'm here for you."}),
+                at(10).by_code("player",
+                               {"Me too. He's strong, Isaac. He'll wake up, I know he will.",
+                                "I didn't plan it. After last night, I just didn't want you to "
+                                "feel alone with all this."}),
                 at(11)
                     .music("bgm_possible")
                     .backdrop(10)
@@ -46,19 +47,19 @@ const Chapter& chapter_11() {
                          "On Monday, classes go on as if nothing happened. You take your seat in "
                          "Professor Langley's lecture hall."),
                 at(12).say("langley",
-                           "Good morning. A reminder: your first exam of the semester is this "
+                           "Before you get comfortable: your first exam of the semester is this "
                            "Friday. It covers chapters one through four."),
                 at(13).say("Peter",
-                           "Study together this week, {name}? Two brains are better than one. "
-                           "Well, mine plus yours."),
+                           "Study group this week, {name}? I've already color-coded the first four "
+                           "chapters."),
                 at(14).say("player", "Definitely. I need all the help I can get right now."),
                 at(15).say("langley", "Study hard, everyone. I don't grade on a curve."),
                 at(16).say("story",
-                           "Friday is coming fast. After class you find Sophia on the lawn outside "
-                           "the lecture hall, waiting for you."),
-                at(17).backdrop(9).say(
-                    "Sophia",
-                    "There you are. Are you okay? You've been so quiet since the weekend."),
+                           "Friday is four days away. Whatever else is going on, it's time to "
+                           "start studying."),
+                at(17).backdrop(9).say("Sophia",
+                                       "Finally! I've been waiting out here for ages. Are you "
+                                       "okay? You've been so quiet since the weekend."),
                 at(18).say("player",
                            "I'm okay. Just trying to focus on school. My first exam is on Friday."),
                 at(19).say("Sophia",
@@ -68,12 +69,14 @@ const Chapter& chapter_11() {
                 at(21).say("story",
                            "You never told Sophia that Isaac came by the suite. Somehow, it feels "
                            "better to keep it to yourself."),
-                at(22).say("Sophia", "Jacob's still in a coma. Alyssa says all we can do is wait."),
+                at(22).say("Sophia",
+                           "Jacob's still in a coma. Alyssa calls the hospital every morning, and "
+                           "every morning there's nothing new."),
                 at(23).say(
                     "story",
                     "Just then, Anna, Adam and Lily come walking across the lawn toward you."),
                 at(24).say("Lily", "Found you! We've been looking all over campus for you two."),
-                at(25).say("Sophia", "Well, you found us. What's up?"),
+                at(25).say("Sophia", "You found us. What's the occasion?"),
                 at(26).say("Anna",
                            "The pep rally is Thursday night, before the first football game of the "
                            "season. You're both coming, right?"),
