@@ -25,7 +25,7 @@ const Chapter& chapter_12() {
                              {"First Exam.", "Pep Rally.", "Gossip."}),
                 at(5).say("Sophia", "Tell me you're still coming to the pep rally tonight."),
                 at(6).say("player",
-                          "Tonight. Right. I've been trying very hard not to think about it."),
+                          "That's tonight? It was all over my feed, and it still didn't sink in."),
                 at(7).say("Sophia",
                           "You're not backing out on me. Everyone's going to be there, and Anna "
                           "and Lily are saving us seats."),
@@ -48,8 +48,8 @@ const Chapter& chapter_12() {
                                    "You find a quiet table in the corner, spread out your notes "
                                    "and get to work."),
                         at(13).say("Peter",
-                                   "Fancy meeting you here! I thought I was the only one skipping "
-                                   "the pep rally."),
+                                   "So I'm not the only one skipping the pep rally. Mind if I "
+                                   "join you? I come with flash cards."),
                         at(14).say("player",
                                    "Peter! Thank goodness. I've read this chapter three times and "
                                    "nothing is sticking."),
@@ -123,12 +123,13 @@ const Chapter& chapter_12() {
                         at(24).say("Anna", "Lily. Don't."),
                         at(25).say("Sophia", "Now I have to know. What happened?"),
                         at(26).say("Anna", "Nothing happened. Drop it. Watch the team."),
-                        at(27).say("story",
-                                   "Anna turns back to the field without another word. Whatever "
-                                   "happened between her and Adam in high school, it wasn't good."),
+                        at(27).say(
+                            "story",
+                            "Anna fixes her eyes on the field and keeps them there. Whatever "
+                            "happened between her and Adam in high school, it wasn't good."),
                     }),
-                at(28).backdrop(8).say(
-                    "story", "The next morning your alarm goes off bright and early. Exam day."),
+                at(28).backdrop(8).say("story",
+                                       "Your alarm goes off at six the next morning. Exam day."),
                 at(29).backdrop(10).say(
                     "langley", "Phones away, pencils out. You have ninety minutes. You may begin."),
                 at(30)

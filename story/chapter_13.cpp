@@ -47,7 +47,7 @@ const Chapter& chapter_13() {
                     "It lets out a low growl and lurches toward you. You freeze against the wall."),
                 at(11).say("Anna", "Oh my gosh, your face! That was priceless!"),
                 at(12).say("story",
-                           "Anna and Lily come howling out from behind the corner, and the "
+                           "Anna and Lily come howling out from around the corner, and the "
                            "creature pulls off its mask. It's Adam."),
                 at(13).say("player", "You guys took ten years off my life. I want them back."),
                 at(14).say("Lily",
@@ -77,15 +77,15 @@ const Chapter& chapter_13() {
                         {
                             at(20).say("Chris",
                                        "Happy Halloween. I brought snacks and absolutely no "
-                                       "costume. Ready to go?"),
+                                       "costume. So, what's the plan?"),
                             at(21).backdrop(21).say(
                                 "story",
                                 "You and Chris spend an hour walking downtown and through the "
                                 "park. Without Sophia beside you, the city feels bigger and a "
                                 "little wilder."),
                             at(22).say("Chris",
-                                       "I usually spend Halloween gaming in the dark. This is way "
-                                       "better, honestly."),
+                                       "I usually spend Halloween gaming in the dark. Turns out "
+                                       "the outside has better graphics."),
                             at(23)
                                 .say_if(above(&Store::chris_love, 0), "story",
                                         "Back at his car, Chris pulls you close. One kiss turns "
@@ -94,32 +94,33 @@ const Chapter& chapter_13() {
                                         "Chris walks you back, joking the whole way. He's a good "
                                         "friend, the kind who notices when you're cold."),
                         }),
-                if_code(1,
-                        {
-                            at(20).say("Isaac",
-                                       "Trick or treat. Kidding, I'm too old for candy. Mostly. "
-                                       "Let's get out of here."),
-                            at(21).backdrop(21).say(
-                                "story",
-                                "You and Isaac spend an hour walking downtown and through the "
-                                "park. Without Sophia beside you, the city feels bigger and a "
-                                "little wilder."),
-                            at(22).say("Isaac",
-                                       "The park sounds different at night. I could make a whole "
-                                       "track out of this."),
-                            at(23)
-                                .say_if(above(&Store::isaac_love, 0), "story",
-                                        "Isaac wraps his coat around you under an old tree, and "
-                                        "then he kisses you.")
-                                .say_if(at_most(&Store::isaac_love, 0), "story",
-                                        "Isaac talks music the whole way back, and by the dorm you "
-                                        "catch yourself humming his beat."),
-                        }),
+                if_code(
+                    1,
+                    {
+                        at(20).say("Isaac",
+                                   "Jacob's home from the hospital, and he kicked me out so "
+                                   "he could rest. First night in weeks I can breathe. Let's go."),
+                        at(21).backdrop(21).say(
+                            "story",
+                            "You and Isaac spend an hour walking downtown and through the "
+                            "park. Without Sophia beside you, the city feels bigger and a "
+                            "little wilder."),
+                        at(22).say("Isaac",
+                                   "The park sounds different at night. I could make a whole "
+                                   "track out of this, and Jacob could write the words."),
+                        at(23)
+                            .say_if(above(&Store::isaac_love, 0), "story",
+                                    "Isaac wraps his coat around you under an old tree, and "
+                                    "then he kisses you.")
+                            .say_if(at_most(&Store::isaac_love, 0), "story",
+                                    "Isaac talks music the whole way back, and by the dorm you "
+                                    "catch yourself humming his beat."),
+                    }),
                 if_code(2,
                         {
                             at(20).say("Chandra",
-                                       "Happy Halloween! I'm done with parties tonight. Let's go "
-                                       "somewhere with actual air."),
+                                       "Three parties already, and I'm done with all of them. "
+                                       "Let's go somewhere with actual air."),
                             at(21).backdrop(21).say(
                                 "story",
                                 "You and Chandra spend an hour walking downtown and through the "
@@ -137,8 +138,9 @@ const Chapter& chapter_13() {
                         }),
 
                 at(24).backdrop(12).say("story",
-                                        "Back at the dorms, close to midnight, Anna and Lily are "
-                                        "waiting in the hallway with Adam, mask in hand."),
+                                        "You say goodnight at the dorm stairs. Close to midnight, "
+                                        "Anna and Lily are waiting in the hallway with Adam, mask "
+                                        "in hand."),
                 at(25).say("Anna", "It's almost time. Go get Peter, and don't give anything away."),
                 at(26).say("story", "You knock on Peter's door. No answer."),
                 at(27).say(
@@ -158,11 +160,12 @@ const Chapter& chapter_13() {
                 at(33).say("story",
                            "Adam, Anna and Lily scream and run out, shoving past you as you double "
                            "over laughing."),
-                at(34).say("Anna", "Why are you laughing?! Somebody call for help!"),
+                at(34).say("Anna", "Why are you laughing? Somebody call nine-one-one!"),
                 at(35).say("story", "Peter sits up, wipes the fake blood off his shirt and grins."),
                 at(36).say(
                     "Peter",
-                    "Did you see Adam's face? I'm framing a picture of it in my mind forever."),
+                    "Did you see Adam's face? Four summers of theater camp, and that was my best "
+                    "death scene."),
                 at(37).say(
                     "player",
                     "I told you it would work. They wanted to scare you, so we scared them first."),
@@ -181,7 +184,7 @@ const Chapter& chapter_13() {
                 at(43).backdrop(31).say(
                     "story",
                     "Walking back to your room, you laugh all over again. Of all your Halloweens, "
-                    "this one goes straight into the hall of fame."),
+                    "this is the one you'll still be telling in ten years."),
                 at(44).gain_followers().say(
                     "story", "You post the story of the night on VoriRovo, fake blood and all."),
                 at(45).say("story",
@@ -192,8 +195,9 @@ const Chapter& chapter_13() {
             },
         .timer =
             {
-                at(4).by_code("player", {"Chris, it's me. Want to spend Halloween together? The "
-                                         "suite is way too quiet without Sophia.",
+                at(4).by_code("player", {"Chris, it's me. Want to spend Halloween together? "
+                                         "Without Sophia the suite is so quiet I can hear the "
+                                         "fridge.",
                                          "Isaac, it's me. Any Halloween plans? Mine so far are a "
                                          "bowl of candy and an empty suite.",
                                          "Chandra, it's me. Want to rescue me from the most boring "

@@ -35,8 +35,8 @@ const Chapter& chapter_14() {
                 at(8)
                     .grade({over(90, 0.03), under(85, -0.03)})
                     .say("story",
-                         "Professor Langley grades while you wait and hands the quizzes back at "
-                         "the bell. Yours says {score}% in red ink."),
+                         "The answer sheets go through the scanner by the door, and the scores "
+                         "are posted before the bell. Yours: {score}%."),
                 at(9).say("story", "Your GPA is now {gpa}."),
 
                 at(10).backdrop(20).say(
@@ -46,7 +46,7 @@ const Chapter& chapter_14() {
                 at(11).say(
                     "story",
                     "Anna and Lily are sitting by the front windows, both glued to their phones."),
-                at(12).say("player", "Room for two more by the window?"),
+                at(12).say("player", "Can we crash your table by the window?"),
                 at(13).say("Lily", "{name}! Sit, sit. We're settling something important."),
                 at(14).say("Sophia", "Important? You're both staring at VoriRovo."),
                 at(15).say("Anna", "Exactly. I hit 1,240 followers this morning. Beat that."),
@@ -65,8 +65,8 @@ const Chapter& chapter_14() {
 
                 at(22).say("Sophia", "Could you get our drinks? The usual for me, please."),
                 at(23).say("story",
-                           "At the counter you find a familiar face in an apron. Cory is the new "
-                           "barista."),
+                           "Behind the counter, in an apron two sizes too big, stands Cory. He's "
+                           "the new barista."),
                 at(24).say("player", "Cory! You work here now?"),
                 at(25).say(
                     "Cory",
@@ -81,7 +81,9 @@ const Chapter& chapter_14() {
                     "Sorry! Two lattes, and the extra foam goes to the one who's dying of thirst."),
                 at(30).say("story", "You follow Cory's eyes back to William and smile."),
                 at(31).say("player", "You like him, don't you?"),
-                at(32).say("story", "Cory turns bright red and almost drops a cup."),
+                at(32).say("story",
+                           "Cory drops a cup. It bounces, unbroken, and he stares very hard at the "
+                           "espresso machine."),
                 at(33).say("Cory",
                            "Is it that obvious? It doesn't matter anyway. I'm pretty sure he's not "
                            "into guys."),
@@ -105,7 +107,7 @@ const Chapter& chapter_14() {
                 at(46).say("player", "Seriously. He's been staring at you all night."),
                 at(47).say("story", "William slowly closes his laptop."),
                 at(48).say("William", "I guess I could make a little time."),
-                at(49).say("player", "Then go say hi. Before he drops another cup."),
+                at(49).say("player", "Then go say hi. Before he drops another one."),
                 at(50).say("story", "William straightens his shirt and walks up to the counter."),
                 at(51).say("William", "Thanks, {name}. If this goes badly, I'm blaming you."),
                 at(52).say("story",

@@ -33,8 +33,8 @@ const Chapter& chapter_15() {
                           "You spent Thanksgiving on campus with your new friends. It wasn't home, "
                           "but it came close."),
                 at(2).say("story",
-                          "Tomorrow you and Sophia are going to the mall for Black Friday, so the "
-                          "alarm is set for way too early."),
+                          "Tomorrow you and Sophia are going to the mall for Black Friday. The "
+                          "alarm is set for half past four, and you set a second one to be safe."),
                 at(3).say("story",
                           "Lying in bed, you scroll through VoriRovo and decide to write a post "
                           "before you sleep."),
@@ -42,14 +42,14 @@ const Chapter& chapter_15() {
 
                 at(6).backdrop(8).say(
                     "story", "Black Friday morning. No classes today, and the deals won't wait."),
-                at(7).say(
-                    "story",
-                    "You drag Sophia out of bed and get ready while it's still dark outside."),
+                at(7).say("story",
+                          "You pull the blanket off Sophia, ignore the groaning, and get dressed "
+                          "while it's still dark outside."),
 
                 at(8).backdrop(12).say("story",
                                        "Even at this hour, music is coming from the hallway. Jacob "
                                        "is rapping, low and fast, to a beat from Isaac's speaker."),
-                at(9).say("Sophia", "Whoa! Since when can you two do that?"),
+                at(9).say("Sophia", "Wait, since when can you two do that?"),
                 at(10).say("Isaac", "I make the beats. Jacob does the hard part."),
                 at(11).say("player", "Jacob, that was seriously good."),
                 at(12).say("Jacob",
@@ -58,7 +58,9 @@ const Chapter& chapter_15() {
                 at(14).say(
                     "Sophia",
                     "The Cafe has an open-mic night on Saturdays. You two should totally perform."),
-                at(15).say("player", "Yes! Do it. I'd be right there in the front row."),
+                at(15).say(
+                    "player",
+                    "Yes! Saturday nights there are half empty. You two would own that stage."),
                 at(16).say("Jacob", "I don't know. Getting up in front of people isn't really me."),
                 at(17).say("Sophia", "Isaac, help us out here!"),
                 at(18).say(
@@ -129,8 +131,9 @@ const Chapter& chapter_15() {
                 at(52).say("story",
                            "For ten minutes she traces the lines of Sophia's palm, murmuring about "
                            "love and long journeys."),
-                at(53).say("story",
-                           "Then she takes your hand. Her smile fades, and she falls silent."),
+                at(53).say(
+                    "story",
+                    "Then she reaches for your hand. Her smile fades, and she falls silent."),
 
                 at(54).say("Estella", "{name}... there is much warmth in you. You care deeply."),
                 at(55).say("Estella", "Ambition, too. You will not settle for a small life."),
@@ -161,7 +164,7 @@ const Chapter& chapter_15() {
                     .backdrop(10)
                     .music("bgm_possible")
                     .say("story",
-                         "Monday morning comes too fast. You drag yourself to class on almost no "
+                         "Monday morning comes too fast. You shuffle into class on almost no "
                          "sleep."),
                 at(68).say("langley", "Welcome back. I trust the turkey was worth it."),
                 at(69).say("langley",

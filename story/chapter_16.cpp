@@ -51,8 +51,8 @@ const Chapter& chapter_16() {
 
                 at(15).say("player", "I am so tired. I think my brain is full."),
                 at(16).say("Sophia",
-                           "I'm done with all my exams! No more tests until January. I may never "
-                           "stop smiling."),
+                           "I'm done with all my exams! Every single one. I may never stop "
+                           "smiling."),
                 at(17).say("player",
                            "Lucky you. My last one is tomorrow morning, and it's the hardest class "
                            "I have."),
@@ -66,11 +66,14 @@ const Chapter& chapter_16() {
                 at(22).backdrop(7).say(
                     "Sophia",
                     "Good luck today! I'll be here all morning, packing and eating your cereal."),
-                at(23).backdrop(12).say("Isaac", "Whoa, where's the fire? It's not even eight."),
+                at(23).backdrop(12).say("Isaac",
+                                        "Slow down, it's not even eight. Nothing good happens "
+                                        "before eight."),
                 at(24).say("player", "My last exam. If I'm not back by noon, avenge me."),
                 at(25).backdrop(10).say("Peter",
                                         "I studied every night this week and color-coded the "
-                                        "results. Honestly, I've been looking forward to this."),
+                                        "results. I've been looking forward to this like it's "
+                                        "my birthday."),
                 at(26).say("langley",
                            "Put everything away. You have ninety minutes. Good luck to you all."),
                 at(27)
@@ -87,8 +90,9 @@ const Chapter& chapter_16() {
                            "you've passed your first semester of college."),
                 at(30).backdrop(8).say(
                     "story",
-                    "Back in your room you think over the semester: the clubs and the cramming, "
-                    "the night you nearly lost Jacob, and far more laughing than you expected."),
+                    "Back in your room you think over the semester: the Bubble Club and the "
+                    "cramming, the night you nearly lost Jacob, and far more laughing than you "
+                    "expected."),
                 at(31).backdrop(7).say("Sophia",
                                        "A whole month without classes! I miss my mom's cooking so "
                                        "much I can taste it."),
@@ -104,15 +108,15 @@ const Chapter& chapter_16() {
                 at(35).say("Alyssa",
                            "Don't forget the last football game of the season tomorrow. If we win, "
                            "we go to the championship bowl in January!"),
-                at(36).say("player", "We wouldn't miss it."),
+                at(36).say("player", "We'll be there, scarves and all."),
                 at(37).say("Alyssa",
                            "And there's an end-of-semester party on our floor after the game. "
                            "You're both invited."),
                 at(38).say("Sophia", "Then we'll stay until Sunday. Save us a cookie!"),
 
                 at(39).backdrop(4).say("story",
-                                       "Between the packing tape and the cookie crumbs it finally "
-                                       "sinks in: one semester down. Congratulations."),
+                                       "Between the packing tape and the half-zipped suitcases it "
+                                       "finally sinks in: one semester down. You did it."),
                 at(40).say("story",
                            "One more weekend on campus, and then you're going home for Christmas."),
                 at(41).gain_followers().say(

@@ -45,12 +45,13 @@ const Chapter& chapter_17() {
                 at(15).say("Sophia", "Oh no. Now I won't see her until next semester."),
 
                 at(16).say("story",
-                           "The football team runs onto the field and the crowd goes wild."),
-                at(17).say("Anna", "Go, Adam! Number twelve! Woo!"),
+                           "The football team runs onto the field, and the band nearly drowns out "
+                           "the announcer."),
+                at(17).say("Anna", "There he is, number twelve. Go, Adam!"),
                 at(18).say("player",
                            "So what's the deal with you and Adam? Sometimes you two seem so close, "
                            "and sometimes you can't stand each other."),
-                at(19).say("Sophia", "Yeah, we've been wondering."),
+                at(19).say("Sophia", "We've both been wondering."),
                 at(20).say("Anna",
                            "I'll tell you. But you have to promise never, ever to tell Lily."),
                 at(21).say("Sophia", "We promise."),
@@ -58,7 +59,7 @@ const Chapter& chapter_17() {
                 at(23).say("Anna",
                            "Senior year, Adam's parents threw a party at their lake house. "
                            "Everyone was there."),
-                at(24).say("Anna", "Lily had way too much to drink. She could barely stand."),
+                at(24).say("Anna", "Lily had been drinking all night. She could barely stand."),
                 at(25).say("Anna", "And Adam... he and Lily hooked up that night."),
                 at(26).say("Anna",
                            "The next morning Lily said she didn't remember a thing. She's said the "
@@ -88,8 +89,8 @@ const Chapter& chapter_17() {
                            "A touchdown! The whole stadium jumps to its feet, and you cheer along "
                            "a beat late."),
                 at(36).say("Anna",
-                           "She still has no idea I know. Every time she laughs at one of my "
-                           "jokes, I feel like a liar."),
+                           "And Lily still has no idea what happened. She cheers for him every "
+                           "game, right next to me, and I let her."),
                 at(37).say("story",
                            "One minute left on the clock. The home team is down by six points."),
                 at(38).say("story",
@@ -97,7 +98,8 @@ const Chapter& chapter_17() {
                 at(39).say("Sophia", "Come on, come on, come on!"),
                 at(40).say(
                     "story",
-                    "Adam leaps, catches it in the end zone, and the stadium explodes. They win!"),
+                    "Adam leaps and pulls it down in the end zone. The noise hits you like a "
+                    "wave. They win!"),
 
                 at(41)
                     .music("bgm_party")
@@ -106,7 +108,7 @@ const Chapter& chapter_17() {
                          "That evening you and Sophia head down to the floor's end-of-semester "
                          "Christmas party."),
                 at(42).say("Alyssa",
-                           "Welcome, welcome! Grab a cookie. I'm going to miss all of you over the "
+                           "Come in, come in! Grab a cookie. I'm going to miss all of you over the "
                            "break."),
                 at(43).say("Chris",
                            "I'm heading home tomorrow. Merry Christmas, and text me over the "

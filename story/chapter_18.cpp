@@ -39,7 +39,7 @@ const Chapter& chapter_18() {
                     "Happier topic: Cory and William! That was all you. They're so cute together."),
                 at(11).say("player", "What can I say? I have a gift."),
                 at(12).say("Sophia",
-                           "Do Peter next! That boy needs a date more than anyone I know."),
+                           "Do Peter next! He talks to girls like he's defending a thesis."),
                 at(13).say("player", "One miracle at a time."),
                 at(14).say("Sophia",
                            "You don't think this storm is what Madam Estella meant, do you? The "
@@ -145,10 +145,12 @@ const Chapter& chapter_18() {
                 at(52).say("story",
                            "The snow has stopped. You start the engine and let the car warm up."),
                 at(53).say("story",
-                           "You try the ditch one more time, and slowly the tires find traction. "
-                           "You're out!"),
+                           "You ease the car forward one more time, and slowly the tires find "
+                           "traction. You're out of the ditch!"),
                 at(54).backdrop(2).say("Sophia", "Wait... we're moving? We're on the road!"),
-                at(55).say("player", "We're out. Next stop, home for Christmas."),
+                at(55).say("player",
+                           "Morning. You slept through the great escape. Next stop, home for "
+                           "Christmas."),
                 at(56).say("story", "With the storm gone, the rest of the drive is easy."),
                 at(57).say("story",
                            "A few hours later the outskirts of your hometown appear through the "
@@ -157,12 +159,15 @@ const Chapter& chapter_18() {
                 at(59).say("player", "Same to you, Sophia. Best Christmas ever, ditch included."),
 
                 at(60).backdrop(0).say("story",
-                                       "Your family rushes out to meet you, overjoyed, and listens "
-                                       "wide-eyed to the story of your drive."),
+                                       "You drop Sophia at her door first. At home your family "
+                                       "rushes out to meet you, overjoyed, and listens wide-eyed "
+                                       "to the story of your drive."),
                 at(61).say("story",
                            "Later you lie down in your old room. Nothing has changed, and that "
                            "feels perfect."),
-                at(62).say("story", "It's good to be home."),
+                at(62).say("story",
+                           "Downstairs someone is wrapping the last presents, badly. It's good to "
+                           "be home."),
                 at(63).say("story", "Merry Christmas, and happy holidays!"),
                 at(64).end_chapter(),
                 at(65).open("myroom_chapter_19"),

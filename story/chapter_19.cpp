@@ -16,8 +16,8 @@ const Chapter& chapter_19() {
                                       "Sunlight creeps across the old posters on the wall."),
                 at(1).say("story",
                           "Winter break went by far too fast: Christmas at home, then New Year's "
-                          "at a ski resort, where you and Sophia cracked the old case of a boy "
-                          "who vanished in its mine decades ago. Now it's back to Vellmora."),
+                          "at a ski resort, where you and Sophia solved the case of a boy who "
+                          "went missing in its old mine decades ago."),
                 at(2).say("story",
                           "You're sad to leave and glad to go back, both at once. You hug your "
                           "family goodbye at the door."),
@@ -57,8 +57,8 @@ const Chapter& chapter_19() {
                            "Adam strolls over with a tall, pale, thin guy. He wears a small fixed "
                            "smile and stares at Sophia without blinking."),
                 at(17).say("Adam",
-                           "There you two are! This is Sid, he just moved in too. Sid, meet Sophia "
-                           "and {name}."),
+                           "Just who I was looking for! This is Sid, he just moved in too. Sid, "
+                           "meet Sophia and {name}."),
                 at(18).say("Sophia", "Oh. Um, hi, Sid. Nice to meet you."),
                 at(19).say("Sid", "Your eyes. They are very pretty. Like the sky. I noticed."),
                 at(20).say(
@@ -67,7 +67,8 @@ const Chapter& chapter_19() {
                 at(21).say("Anna",
                            "Don't mind him, he's my cousin. Sid's a little weird, but he's "
                            "harmless. Mostly."),
-                at(22).say("player", "Nice to meet you, Sid. Welcome to the madhouse."),
+                at(22).say("player",
+                           "Nice to meet you, Sid. Fair warning: this floor never sleeps."),
                 at(23).say("Sid", "Thank you. I like it here. I like the people here."),
                 at(24).say("Sophia",
                            "Right! Well. These bags are heavy, so I'm going. Bye, everyone!"),
@@ -109,8 +110,8 @@ const Chapter& chapter_19() {
                     .backdrop(15)
                     .music("bgm_party", false)
                     .say("story",
-                         "The frat house is packed wall to wall. The music is so loud you can feel "
-                         "it in your chest."),
+                         "The frat house is packed from the porch to the back stairs. The music is "
+                         "so loud you can feel it in your chest."),
                 at(38).say("player",
                            "I can barely move in here! Where did all these people come from?"),
                 at(39).say("Sophia",
@@ -146,8 +147,8 @@ const Chapter& chapter_19() {
                     {
                         at(43).say("player", "Chris! Happy new semester, stranger."),
                         at(44).say("Chris",
-                                   "Look who showed up. I didn't think you'd make it. You look "
-                                   "good, by the way."),
+                                   "I was starting to think you'd skip this one. You look good, "
+                                   "by the way."),
                         at(45).say(
                             "player",
                             "Thanks. So how's your night going? Is this even your kind of party?"),
@@ -162,8 +163,9 @@ const Chapter& chapter_19() {
                 at(49).say("story",
                            "Later everyone ends up in the main room. Anna and Lily are dancing "
                            "with Adam and his friends from the football team."),
-                at(50).say("Anna", "There you are! We were about to send out a search party."),
-                at(51).say("Sophia", "Hiding? We've been everywhere. This place is a maze."),
+                at(50).say("Anna", "Finally! Where have you been hiding all night?"),
+                at(51).say("Sophia",
+                           "Hiding? I've looked for you two in every room. This place is a maze."),
                 at(52).say("Lily",
                            "Yay, you came! Best party ever, right? I say that every time, but this "
                            "time it's true."),
@@ -171,7 +173,7 @@ const Chapter& chapter_19() {
                 at(54).say("Lily", "Oookay, Sid. Go get yourself a drink or something."),
                 at(55).say(
                     "Adam",
-                    "Shots for everyone! We're going to the championship, baby! To the team!"),
+                    "A shot in every hand! We're going to the championship, baby! To the team!"),
                 at(56).say("story",
                            "The shots keep coming. Somewhere after the third one, your memory "
                            "stops taking notes."),

@@ -19,7 +19,7 @@ const Chapter& chapter_20() {
                 at(1).say("story",
                           "You stroll down the dorm hallway with your books stacked high, humming "
                           "to yourself."),
-                at(2).say("Adam", "Whoa! Watch where you're going, four-eyes!"),
+                at(2).say("Adam", "Out of the way, four-eyes! Watch where you're going!"),
                 at(3).say("player_peter",
                           "You ran into me, Adam. Walking in a straight line too hard for you?"),
                 at(4).say("Adam",
@@ -44,7 +44,8 @@ const Chapter& chapter_20() {
                            "Isaac doesn't hear."),
                 at(12).say(
                     "story",
-                    "Then the door opens, and the most beautiful girl you've ever seen walks in."),
+                    "Then the door opens and a beautiful girl walks in. Your brain drops the whole "
+                    "Krebs cycle at once."),
                 at(13).say("Beth", "Excuse me... is this seat next to you free?"),
                 at(14).say("player_peter", "I... yes. It's, um, free. The seat. Please. Sit."),
                 at(15).say("story", "She smiles and sits down. Your heart is pounding."),
@@ -95,21 +96,22 @@ const Chapter& chapter_20() {
                 at(37).say("player",
                            "Sorry, sorry. I have to run, I'm so late. We'll deal with Sid later!"),
 
-                at(38).backdrop(12).say(
-                    "story",
-                    "In the hallway outside the lecture hall you catch a second run-in: Adam bumps "
-                    "into Peter on purpose and starts making fun of him."),
+                at(38).backdrop(12).say("story",
+                                        "Out in the dorm hallway, coat half on, you see Adam slam "
+                                        "into Peter on purpose, "
+                                        "scatter his books and mock him while Anna laughs along."),
                 at(39).say("story",
-                           "This time Peter doesn't back down. He stands up to Adam all by "
-                           "himself, and Adam walks off."),
+                           "Peter doesn't back down. He fires right back at Adam all by himself, "
+                           "then gathers his books and walks off with his chin up."),
 
                 at(40).backdrop(10).say("story",
-                                        "You slip into class late and grab a seat at the back, "
-                                        "hoping the professor doesn't notice."),
+                                        "After a sprint back for the bag you left on your bed, you "
+                                        "slip into a seat at the back, late. Luckily, the "
+                                        "professor is even later."),
                 at(41).say("story", "Down at the front, Isaac and Peter are sitting together."),
                 at(42).say("story",
-                           "Beth slips back in with two coffees, drops into the seat beside Peter, "
-                           "and seems to be flirting with him. Peter? Really? You doubt it."),
+                           "Then Beth hurries in, sits down beside Peter, and seems to be flirting "
+                           "with him. Peter? Really? You doubt it."),
                 at(43).end_chapter(),
                 at(44).open("myroom_chapter_21"),
             },

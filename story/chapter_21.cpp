@@ -14,9 +14,10 @@ const Chapter& chapter_21() {
                 at(0).backdrop(8).say("story",
                                       "Saturday morning. The first week of the semester was busy, "
                                       "and you're ready to do absolutely nothing."),
-                at(1).say("story",
-                          "The whole campus is buzzing about the championship bowl tonight. Adam "
-                          "could be a hero in front of thousands, or fall flat."),
+                at(1).say(
+                    "story",
+                    "The whole campus is buzzing about the championship bowl tonight. In front "
+                    "of thousands, Adam will be the hero or the guy who dropped the ball."),
                 at(2).say(
                     "story",
                     "You grab your phone and decide to write a VoriRovo post about your week."),
@@ -29,7 +30,7 @@ const Chapter& chapter_21() {
                     "story",
                     "After an hour of television you head out to check the mail. In the hallway, "
                     "Alyssa is wrestling a huge chair through her door."),
-                at(7).say("player", "Whoa, that thing is bigger than you! Need a hand?"),
+                at(7).say("player", "That chair is bigger than you are. Need a hand?"),
                 at(8).say("Alyssa", "Yes, please! I thought it would fit. It did not fit."),
                 at(9).say("player",
                           "You take that end, I've got this one. One, two, three... push!"),
@@ -41,7 +42,7 @@ const Chapter& chapter_21() {
                     "Thank you so much. Sit down, try it out. How's your semester going so far?"),
                 at(12).say("player", "Good, I think. Busy already. How about yours?"),
                 at(13).say("Alyssa",
-                           "Honestly? Not great. My parents told me over the break that they're "
+                           "Not great, actually. My parents sat me down over the break. They're "
                            "getting a divorce."),
                 at(14).say("player", "Oh, Alyssa. I'm so sorry. That must be so hard."),
                 at(15).say(
@@ -49,8 +50,8 @@ const Chapter& chapter_21() {
                     "Alyssa sinks into the chair and keeps talking. The words pour out of her."),
                 at(16).say("player", "It's okay. I'm listening. Take all the time you need."),
                 at(17).say("story",
-                           "She tells you about the fights, the holidays in two houses, and "
-                           "feeling stuck in the middle."),
+                           "She tells you about the fights, a Christmas dinner where nobody spoke, "
+                           "and already dreading next year's holidays in two houses."),
                 at(18).choice("story",
                               "Alyssa looks lonely and vulnerable right now. What do you do?",
                               {"Comfort", "Flirt"}),
@@ -99,8 +100,8 @@ const Chapter& chapter_21() {
                 group(above(&Store::chris_love, 0),
                       {
                           at(26).say("Chris",
-                                     "Hey, you. Perfect timing, this book just got boring. Come "
-                                     "here, there's room for two."),
+                                     "You. I've barely seen you all week, and I missed you. This "
+                                     "book is a poor substitute. Come here."),
                           at(27).say("player", "I missed you too. Scoot over."),
                           at(28).say("Chris",
                                      "Maybe close the door first? I'd rather not give the whole "
@@ -143,13 +144,13 @@ const Chapter& chapter_21() {
                            "whole time talking to Beth instead."),
                 at(44).say("player", "Peter and Beth? Good for Peter!"),
                 at(45).say("Sophia",
-                           "Good for Peter, bad for my quiz grade. They were talking about bees. "
-                           "For an hour."),
+                           "Good for Peter, bad for my quiz grade. An hour of bees, and he still "
+                           "never asked for her number."),
                 at(46).say("Anna", "Bees? Wow. Those two deserve each other."),
                 at(47).say("Lily", "I think it's sweet. Nerd love is still love."),
                 at(48).say("player", "If Peter can find someone, there's hope for all of us."),
                 at(49).say("Lily",
-                           "Love is in the air, huh? Sophia, I heard you got flowers from Sid!"),
+                           "Ooh, Sophia, is it true you got roses from Sid? A whole dozen?"),
                 at(50).say("Sophia",
                            "Please don't remind me. And Anna, sorry. I know he's your cousin."),
                 at(51).say("Anna",
@@ -165,7 +166,7 @@ const Chapter& chapter_21() {
                     "story",
                     "A third-quarter touchdown and the extra point make it 17-21. Then, on the "
                     "first play of the last quarter, the home team throws an interception."),
-                at(56).say("Anna", "No, no, no! What is he doing?!"),
+                at(56).say("Anna", "No, no, no! Who was he even throwing to?"),
                 at(57).say("story",
                            "The visitors march down the field until the home defense finally holds "
                            "them at the ten."),
@@ -197,8 +198,10 @@ const Chapter& chapter_21() {
                 at(72).say("story",
                            "In the same moment a defender hits him at full speed and throws him "
                            "hard onto his back."),
-                at(73).say("story",
-                           "The crowd explodes. Champions! Players and fans rush onto the field."),
+                at(73).say(
+                    "story",
+                    "Champions! The noise is deafening, and fans pour over the railings onto the "
+                    "field."),
                 at(74).say("Anna", "Adam? Adam, get up..."),
                 at(75).say("story", "But Adam doesn't get up."),
                 at(76).end_chapter(),
