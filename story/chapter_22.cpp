@@ -13,8 +13,9 @@ const Chapter& chapter_22() {
             {
                 at(0).backdrop(13).say("Anna", "Adam! ADAM!"),
                 at(1).say("story",
-                          "It happened in a single second: the winning catch, and then the hit "
-                          "that slammed Adam into the turf."),
+                          "On the big screen the replay runs in slow motion: Adam's fingers "
+                          "closing on the ball, then a helmet driving into his ribs and the turf "
+                          "coming up to meet him."),
                 at(2).say(
                     "story",
                     "The players crowd around him, but he doesn't move. The stadium goes quiet."),
@@ -113,7 +114,8 @@ const Chapter& chapter_22() {
                 at(56).say("Lily", "Anna! Wait!"),
                 at(57).say("Anna", "Goodbye, Lily."),
                 at(58).say("story",
-                           "The elevator doors close behind Anna. Lily sinks against the wall."),
+                           "The stairwell door bangs shut behind Anna. Lily slides down the wall "
+                           "until she is sitting on the floor."),
                 at(59).say("Lily", "I'm sorry. I'm so, so sorry..."),
                 at(60).end_chapter(),
                 at(61).open("myroom_chapter_23"),

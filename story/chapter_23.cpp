@@ -12,21 +12,22 @@ const Chapter& chapter_23() {
         .tap =
             {
                 at(0).backdrop(10).say("langley",
-                                       "Good morning, class. A reminder: you have your first quiz "
-                                       "of the semester tomorrow. Please come prepared."),
+                                       "Your first quiz of the semester is tomorrow, everyone. "
+                                       "Come prepared, and come awake."),
                 at(1).say(
                     "story",
                     "A quiz already? You've barely opened a book since the semester started."),
                 at(2).say("langley",
-                          "Now, turn to chapter three. The human body is made of several organ "
-                          "systems..."),
+                          "Now, turn to chapter eight, where the organ systems start working "
+                          "together..."),
                 at(3).say("story",
                           "The lecture drones on. Under your desk you scroll through VoriRovo, "
                           "where Anna and Lily are fighting over Adam in public."),
                 at(4).choice("story", "Whose side do you agree with most?",
                              {"Anna's", "Lily's", "Neither"}),
                 at(6).gain_followers().say(
-                    "langley", "That's all for today. Study hard, and I'll see you tomorrow."),
+                    "langley",
+                    "We'll stop there. Review tonight, and I'll see you at the quiz tomorrow."),
 
                 at(7).backdrop(8).say(
                     "story", "Hours later you're relaxing in your dorm room with your music on."),
@@ -38,7 +39,7 @@ const Chapter& chapter_23() {
                 at(13).say("story",
                            "Sophia grabs her bag and heads out, leaving you alone with Anna."),
                 at(14).say("player", "You look exhausted, Anna. When did you last sleep?"),
-                at(15).say("Anna", "Honestly? Not since the hospital."),
+                at(15).say("Anna", "Sleep? I vaguely remember it. Not since the hospital."),
                 at(16).say("story", "Anna curls up at the end of your bed."),
                 at(17).say("Anna",
                            "I read your post. I wanted to talk to someone, and I can't exactly "
@@ -50,8 +51,8 @@ const Chapter& chapter_23() {
                 at(20).say("player",
                            "That makes sense. Nobody should have big talks on painkillers."),
                 at(21).say("Anna",
-                           "I just keep thinking about it. My best friend and my boyfriend. How "
-                           "could they?"),
+                           "I've known about the lake house for years. But she lied to my face the "
+                           "whole time, and now he says he loves her. Loves her."),
                 at(22).say("player",
                            "Then let's not think about them for a while. Just for tonight."),
                 at(23).say("story", "Anna nods, but her eyes are still far away."),
@@ -99,9 +100,11 @@ const Chapter& chapter_23() {
                            "Peter freezes with his pencil in the air. He doesn't even blink."),
                 at(45).say("player", "Well? Go talk to her!"),
                 at(46).say("story", "Peter shakes his head. He looks terrified."),
-                at(47).say("Peter", "I can't. My mouth doesn't work when she's around."),
+                at(47).say("Peter",
+                           "I can talk to her about bees for an hour. Ask her out? My mouth just "
+                           "stops working."),
                 at(48).say("player", "Fine. Then I'll do it for you. Beth! Over here!"),
-                at(49).say("Peter", "What are you doing?! Stop waving!"),
+                at(49).say("Peter", "What are you doing? Put your arm down. Put it down!"),
                 at(50).say("story", "Beth smiles and walks over to your table."),
                 at(51).say("Peter", "H-hi, Beth. Hello. Good evening."),
                 at(52).say("Beth", "Hi, Peter! I was hoping I'd run into you."),
@@ -110,10 +113,11 @@ const Chapter& chapter_23() {
                 at(55).choice("story", "Time to hit the books. What do you study?",
                               {"Nervous System", "Skin System", "Muscle System"}),
                 at(57).say("story",
-                           "In a far corner, Peter and Beth sit close together, laughing at "
-                           "something only they understand."),
+                           "In a far corner, Peter and Beth sit shoulder to shoulder over one open "
+                           "book, laughing. Neither of them is reading it."),
                 at(58).say("player",
-                           "Look at that. Peter found his voice. Only took him a semester."),
+                           "Look at that. Peter found his voice. All it took was a week of bee "
+                           "facts and one ambush."),
                 at(59).end_chapter(),
                 at(60).open("myroom_chapter_24"),
             },

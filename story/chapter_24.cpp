@@ -42,18 +42,19 @@ const Chapter& chapter_24() {
                           at(10).say("Isaac",
                                      "{name}! Awake and caffeinated before nine? I'm impressed."),
                           at(11).say("player",
-                                     "Morning, Isaac. Morning, Jacob. What brings you two here?"),
+                                     "Morning, Isaac. Morning, Jacob. I'm caffeinated. Awake is "
+                                     "still loading."),
                       }),
                 group(above(&Store::isaac_love, 0),
                       {
                           at(10).say("Isaac",
-                                     "Well, well. The cutest study buddy in Hartridge. Saving that "
-                                     "seat for me?"),
-                          at(11).say(
-                              "player",
-                              "Maybe. If you play your cards right. What brings you two here?"),
+                                     "Look at this: the cutest study buddy in Hartridge, all "
+                                     "alone. Saving that seat for me?"),
+                          at(11).say("player", "Maybe. If you play your cards right."),
                       }),
-                at(12).say("player", "Don't tell me you're here to study too."),
+                at(12).say("player",
+                           "So what drags you two out in this rain? Don't tell me you're here to "
+                           "study too."),
                 at(13).say(
                     "Isaac",
                     "Ha, no. We're signing Jacob up for the open-mic night here this weekend."),
@@ -61,17 +62,21 @@ const Chapter& chapter_24() {
                 at(15).say("Jacob", "Yeah. A new song. I'm still kind of nervous about it."),
                 at(16).say("Isaac", "He's going to crush it. You'll come, right?"),
                 at(17).say("player",
-                           "I wouldn't miss it. I'll spread the word and bring everyone I know."),
+                           "Front row, I promise. I'll spread the word and bring everyone I know."),
                 at(18).say(
                     "story",
                     "On your way out the door, William rushes in holding a single red rose."),
                 at(19).say("William", "Oh! Sorry, I didn't see you there. Is Cory working today?"),
-                at(20).say("story", "Behind the counter, Cory looks up and goes bright red."),
+                at(20).say("story",
+                           "Behind the counter, Cory looks up, and the milk he's steaming foams "
+                           "right over the jug."),
                 at(21).say("player", "A rose? William, Valentine's Day is still weeks away!"),
                 at(22).say("William",
                            "I know. I'm not waiting that long. If he laughs at me, I'm moving to "
                            "another city."),
-                at(23).say("player", "Good luck! You two are adorable, you know that?"),
+                at(23).say("player",
+                           "Good luck! Though from the look on Cory's face, I don't think you'll "
+                           "need it."),
 
                 at(24)
                     .backdrop(10)
@@ -93,8 +98,8 @@ const Chapter& chapter_24() {
                 at(28)
                     .grade({over(94, 0.03), over(90, 0.03), under(89, -0.03), under(88, -0.03)})
                     .say("story",
-                         "Langley marks the quizzes while you wait, red pen flying. You scored "
-                         "{score}%."),
+                         "Langley feeds the answer sheets through the scanner by the door, and "
+                         "your score pings onto your phone before you reach the stairs: {score}%."),
                 at(29).say("story",
                            "Your GPA is now {gpa}. The semester is young, and there's still time "
                            "to improve it."),
@@ -103,7 +108,8 @@ const Chapter& chapter_24() {
                     "That was easier than I expected. Did you get the bonus question, Beth?"),
                 at(31).say("Beth",
                            "Of course. But I liked your answer better. It was very creative."),
-                at(32).say("story", "Peter turns as red as William's rose."),
+                at(32).say("story",
+                           "Peter beams at his desk as if the quiz had been written just for him."),
 
                 at(33)
                     .backdrop(7)
@@ -203,8 +209,8 @@ const Chapter& chapter_24() {
                                         "with no end in sight.",
                                         "You write a short post about love, and how it always "
                                         "finds you when you least expect it.",
-                                        "You post a photo of your latte, foam heart and all: the "
-                                        "cure for a gray January morning."}),
+                                        "A picture of your latte goes up, foam heart and all, with "
+                                        "one line: the cure for a gray January morning."}),
                 at(62).by_code(
                     "story",
                     {"You pull Lily into a long, warm hug and let her cry on your shoulder.",

@@ -52,17 +52,16 @@ const Chapter& chapter_25() {
                          "get dressed for Jacob and Isaac's show at the Cafe."),
                 at(14).say("Sophia", "New top, new hair. Verdict? And don't you dare be polite."),
                 at(15).choice("story", "How do you answer Sophia?", {"Friendly", "Flirty"}),
-                at(17).by_code(
-                    "Sophia",
-                    {"Thank you. That was exactly the right answer. Now I'm ready.",
-                     "Tempting... Show first. Then we'll see about the rest of the night."}),
+                at(17).by_code("Sophia",
+                               {"Thank you. That was exactly the right answer. Now I'm ready.",
+                                "Tempting... Show first. Ask me again when we get home."}),
                 at(18).say("player", "Come on, it's time to go. We don't want to miss the start."),
 
                 at(19).backdrop(12).say("story",
                                         "In the hallway you find Adam in a wheelchair, surrounded "
                                         "by his football friends. Lily stands beside him."),
                 at(20).say("Sophia",
-                           "Look who's back! Did they give you that chair for good behavior?"),
+                           "Adam! Nice wheels. Did they give you that chair for good behavior?"),
                 at(21).say("Adam",
                            "Ha ha. They let me out this morning. Still in one piece, mostly."),
                 at(22).say("Lily",
@@ -85,13 +84,13 @@ const Chapter& chapter_25() {
                 at(27).say("Anna", "Oh. Lily. Of course you're here."),
                 at(28).say("Adam", "Come on, Anna. She just brought me home from the hospital."),
                 at(29).say("Anna", "Great. Then she can take care of you. I have to study."),
-                at(30).say(
-                    "story",
-                    "Anna turns on her heel and stalks off down the hall without another word."),
+                at(30).say("story",
+                           "Anna turns on her heel and stalks off toward the stairs, her books "
+                           "hugged tight to her chest."),
                 at(31).say("Sophia", "That was cold, even for Anna."),
                 at(32).say("Lily",
-                           "She's the one who asked me to pick him up from the hospital. She said "
-                           "she was too busy."),
+                           "She told me to stay away from him, and then she called and asked me to "
+                           "fetch him from the hospital. She said she was too busy."),
                 at(33).say("Adam", "Thanks again, Lily. You've been my whole recovery team."),
 
                 at(34).backdrop(20).say("story",
@@ -133,9 +132,9 @@ const Chapter& chapter_25() {
                 at(50).say("Jacob",
                            "So if it's dark where you are, just hold on through the night, 'cause "
                            "the sun never asks before it brings back the light."),
-                at(51).say(
-                    "story",
-                    "The Cafe erupts. The whole crowd rises to its feet in a standing ovation."),
+                at(51).say("story",
+                           "For one second the Cafe is silent. Then the whole crowd is on its "
+                           "feet, clapping and stamping."),
 
                 at(52)
                     .music("bgm_calm_night")
@@ -195,11 +194,11 @@ const Chapter& chapter_25() {
             {
                 at(16).by_code("player",
                                {"You look great, Sophia. That haircut suits you. It's very you.",
-                                "Honestly? You look so good I'd rather skip the show and stay in "
-                                "with you tonight."}),
+                                "You look so good I'd rather skip the show and keep you here all "
+                                "to myself tonight."}),
                 at(41).by_code(
                     "Cory",
-                    {"Iced Tea, in February? Brave. I'll go easy on the ice.",
+                    {"Iced Tea, in January? Brave. I'll go easy on the ice.",
                      "A Mocha Latte. I'll use the good chocolate. Don't tell the manager.",
                      "Hot Cocoa, extra marshmallows. The right call on a night like this."}),
             },

@@ -47,8 +47,8 @@ const Chapter& chapter_27() {
                     .say_if(at_most(&Store::isaac_love, 0), "player",
                             "I'm glad for you both. You make a good team, on stage and off.")
                     .say("player",
-                         "Honestly? I'd hoped something might happen with us. But I'm happy for "
-                         "you both. Really."),
+                         "I'll admit it: I'd hoped something might happen with us. But I'm happy "
+                         "for you both. Really."),
                 at(6).say(
                     "Isaac",
                     "A few of us are going to the Bubble Club downtown tonight. You should come."),
@@ -106,7 +106,8 @@ const Chapter& chapter_27() {
                                  "Chandra wave you over, hand in hand."),
                         at(25).say("Isaac", "About time. Now the night can officially begin."),
                         at(26).say("Chandra",
-                                   "Sit, sit. Isaac already ordered way too many fries."),
+                                   "Grab a chair. Isaac ordered fries for twelve, and there are "
+                                   "four of us."),
                         at(27).say("story",
                                    "Lily is at their table too, frowning at her phone and typing "
                                    "yet another message to Adam."),
@@ -120,14 +121,15 @@ const Chapter& chapter_27() {
                     at_club_with("Chris"),
                     {
                         at(31).say("story",
-                                   "On the way to the bar you spot a familiar face coming through "
-                                   "the door. It's Chris."),
+                                   "On the way to the bar you spot Chris coming through the door, "
+                                   "scanning the crowd until he finds you."),
                         at(32).say("player", "Chris! I didn't know you were coming tonight."),
                         at(33).say("Chris",
                                    "Surprise. Isaac dared me. You look great, by the way."),
                         at(34).say("player", "So do you. Very club-ready."),
                         at(35).say("Chris", "I try. So... want to dance?"),
-                        at(36).say("player", "I thought you'd never ask. Let me tell the others."),
+                        at(36).say("player",
+                                   "Only if you don't judge my dancing. Let me tell the others."),
                         at(37).say("story",
                                    "Back at the table, Lily is still staring at her silent phone."),
                         at(38).say("player", "Still nothing from Adam?"),
@@ -136,23 +138,22 @@ const Chapter& chapter_27() {
                                    "You and Chris hit the dance floor, and soon Isaac and Chandra "
                                    "join you."),
                         at(41).say("story",
-                                   "The music, the lights and the laughter blur together, and the "
-                                   "rest of the night passes in a happy haze."),
+                                   "The music, the lights and the laughter run together, and the "
+                                   "hours slip by in a happy haze."),
                     }),
                 group(
                     at_club_with("Sophia"),
                     {
                         at(31).say("story",
-                                   "On the way to the bar you spot a familiar face coming through "
-                                   "the door. It's Sophia."),
+                                   "On the way to the bar the door swings open, and in walks "
+                                   "Sophia in a dress you've never seen before."),
                         at(32).say("player", "Sophia! You came after all!"),
                         at(33).say("Sophia",
                                    "I couldn't let you have all the fun. And look at you, all "
                                    "dressed up."),
-                        at(34).say("player",
-                                   "Look who's talking. That dress is completely unfair."),
+                        at(34).say("player", "Says the one in that dress. It's completely unfair."),
                         at(35).say("Sophia", "Thank you. So... dance with me?"),
-                        at(36).say("player", "I thought you'd never ask. Let me tell the others."),
+                        at(36).say("player", "Lead the way. Let me just tell the others first."),
                         at(37).say("story",
                                    "Back at the table, Lily is still staring at her silent phone."),
                         at(38).say("player", "Still nothing from Adam?"),
@@ -161,8 +162,8 @@ const Chapter& chapter_27() {
                                    "You and Sophia hit the dance floor, and soon Isaac and Chandra "
                                    "join you."),
                         at(41).say("story",
-                                   "The music, the lights and the laughter blur together, and the "
-                                   "rest of the night passes in a happy haze."),
+                                   "Sophia never lets go of your hand. The songs run into one "
+                                   "another until the lights come up at closing."),
                     }),
                 group(
                     at_club_with("Single"),
@@ -188,8 +189,8 @@ const Chapter& chapter_27() {
                                    "I'm buying."),
                         at(40).say("player", "To the new song. Cheers!"),
                         at(41).say("story",
-                                   "You clink glasses, fizz and all, and the rest of the night "
-                                   "passes in a blur of music."),
+                                   "You clink glasses, fizz and all, and the hours dissolve into "
+                                   "music and talk of lyrics."),
                     }),
                 if_code(1,
                         {

@@ -43,7 +43,7 @@ const Chapter& chapter_28() {
                 at(15).backdrop(10).say(
                     "player",
                     "Minutes later I slide into my seat in the lecture hall. On time, for once."),
-                at(16).say("langley", "Good morning. Put your notes away, please. Pop quiz."),
+                at(16).say("langley", "Phones down, notes away. Pop quiz."),
                 at(17).say("langley",
                            "Twenty questions. You have until the end of the hour. Begin."),
                 at(18)
@@ -54,8 +54,8 @@ const Chapter& chapter_28() {
                 at(19)
                     .grade({over(89, 0.03), under(87, -0.03)})
                     .say("story",
-                         "Langley grades the stack before the hour is up and hands them back at "
-                         "the door. You scored {score}% on the pop quiz."),
+                         "Langley posts the scores before lunch. Between classes your phone "
+                         "buzzes: {score}% on the pop quiz."),
                 at(20).say("story", "Your GPA is now {gpa}."),
 
                 at(21)
@@ -81,8 +81,8 @@ const Chapter& chapter_28() {
                     .say("story", "At last the door swings open. Anna is standing in Adam's room."),
                 at(29).say("player_lily", "Anna? What are you doing here?"),
                 at(30).say("Adam",
-                           "Lily... look. Those nights we spent together didn't mean anything. Not "
-                           "really."),
+                           "Lily... look. The lake house, and all those nights you sat with me "
+                           "after the hospital. They didn't mean anything. Not really."),
                 at(31).say("player_lily", "What? You said... you said you cared about me."),
                 at(32).say("story", "Anna laughs and drapes an arm around Adam's shoulders."),
                 at(33).say("Anna", "Oh, sweetie. Did you really think he'd pick you?"),
@@ -133,7 +133,7 @@ const Chapter& chapter_28() {
                                          "everyone needs spring break.",
                                          "You post a juicy bit of gossip you overheard Cory "
                                          "telling William at the Cafe.",
-                                         "You post a photo of Sophia's morning coffee. It looks a "
+                                         "A photo of Sophia's morning coffee goes up. It looks a "
                                          "lot better than it tastes."}),
             },
     };

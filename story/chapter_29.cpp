@@ -69,7 +69,7 @@ const Chapter& chapter_29() {
                            "A cold thought creeps in. Sid has been stalking Sophia for weeks."),
                 at(29).say("story", "And Sid is Anna's cousin."),
                 at(30).say("story", "Anna wheels Adam over to your table."),
-                at(31).say("Anna", "Well, if it isn't {name}. Where's your shadow tonight?"),
+                at(31).say("Anna", "{name}, all by yourself? Where's your shadow tonight?"),
                 at(32).say("story",
                            "You tell them that Sophia hasn't shown up or answered her phone."),
                 at(33).say("player", "Have either of you seen her today?"),
@@ -84,7 +84,7 @@ const Chapter& chapter_29() {
                 at(40).by_code(
                     "Anna",
                     {"I stayed away from him as much as I could. He was strange, even back then.",
-                     "Honestly? Yes. For Sid, that's normal.",
+                     "Normal? For Sid? Yes. That's exactly what he does.",
                      "Creepy gifts? That's Sid, all right. He thinks that's how you say hello."}),
                 at(41).say("player", "What do you mean?"),
                 at(42).by_code(
@@ -173,7 +173,9 @@ const Chapter& chapter_29() {
                 at(79).say("Sid", "Everyone else, they'll never understand us."),
                 at(80).say("Sid", "But that doesn't matter. Because I love you."),
                 at(81).say("Sid", "I've loved you since the fourth grade."),
-                at(82).say("story", "The van slows, and gravel crunches under the tires."),
+                at(82).say("story",
+                           "The van slows, and gravel crunches under the tires. Sid reaches back "
+                           "and presses one more strip of tape over your mouth."),
                 at(83).say("Sid", "Here we are."),
                 at(84).say("Sid", "A special place, just for the two of us."),
                 at(85).end_chapter(),

@@ -136,18 +136,18 @@ const Chapter& chapter_30() {
                 at(59).say("story", "Sid steps toward you, his face twisted with hurt and anger."),
                 at(60).say("story", "You back away until you hit the cabin wall."),
                 at(61).say("player_sophia", "Stay away from me!"),
-                at(62).say("Sid",
-                           "Why can't you see it? I love you. I love you more than anyone else "
-                           "ever will."),
+                at(62).say(
+                    "Sid",
+                    "Why can't you see it? I love you. Nobody will ever love you the way I do."),
                 at(63).say("story",
                            "He stands right up against you. You can feel his breath on your face."),
                 at(64)
                     .sound("sfx_sirens")
                     .say("Anna", "There! Up ahead, through the trees. That's the cabin."),
                 at(65).say("player", "And that's Sid's van. He's here."),
-                at(66).say(
-                    "story",
-                    "In the cabin, Sid freezes. You hear it too, Sophia: sirens, getting closer."),
+                at(66).say("story",
+                           "In the cabin, Sid freezes. You are Sophia again, and you hear it too: "
+                           "sirens, getting closer."),
                 at(67).say("Sid", "Stay quiet. I'll deal with this."),
                 at(68)
                     .sound("sfx_sirens")
@@ -156,8 +156,9 @@ const Chapter& chapter_30() {
                          "cabin windows."),
                 at(69).say("story", "A heavy knock at the door. Then the officers break it in."),
                 at(70).say("story",
-                           "Outside, you wait by the car while the officers search every room. "
-                           "They find Sophia tied up, alone. There is no one else in the cabin."),
+                           "You are yourself again, waiting by your car with Anna while the "
+                           "officers search every room. They find Sophia tied up and alone. There "
+                           "is no one else in the cabin."),
                 at(71)
                     .sound("sfx_sirens")
                     .say("story", "More police cars pull up, and officers fan out into the woods."),
@@ -168,8 +169,8 @@ const Chapter& chapter_30() {
                 at(76).say("player", "I'm here. You're safe now. I've got you."),
                 at(77).say("Sophia", "Where is he? Where's Sid?"),
                 at(78).say("Anna",
-                           "He ran off into the woods on foot before the police got in. He's still "
-                           "out there."),
+                           "He ran off into the woods on foot before the police got in. They're "
+                           "searching, but he's gone."),
                 at(79).say("Sophia", "Then I'm never sleeping again."),
                 at(80).end_chapter(),
                 at(81).open("myroom_chapter_31"),

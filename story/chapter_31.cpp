@@ -16,7 +16,8 @@ const Chapter& chapter_31() {
                 at(0).backdrop(10).say(
                     "story", "Monday morning. Rain streams down the windows of the lecture hall."),
                 at(1).say("langley",
-                          "Good morning. A reminder: spring break is only two weeks away."),
+                          "Settle down, please. Spring break is two weeks away, as some of you "
+                          "keep reminding me."),
                 at(2).say("story", "A cheer goes up from the back rows."),
                 at(3).say("langley", "But before that, you will sit an important midterm exam."),
                 at(4).say("story", "The cheers turn into boos."),
@@ -29,7 +30,7 @@ const Chapter& chapter_31() {
                 at(7).backdrop(20).say("story",
                                        "After class you run through the rain to the Cafe. Sophia "
                                        "is already at your usual table."),
-                at(8).say("Sophia", "There you are! You're soaked. Sit, sit."),
+                at(8).say("Sophia", "You look like you swam here. Sit down, you're dripping."),
                 at(9).say("player",
                           "You're here early again. You practically live at the Cafe these days."),
                 at(10).say("story", "Sophia smiles, wrapping her hands around a warm mug."),
@@ -37,7 +38,7 @@ const Chapter& chapter_31() {
                 at(12).say("Sophia", "I've started seeing a therapist. Twice a week."),
                 at(13).say("player", "That's good, Sophia. I'm proud of you."),
                 at(14).say("Sophia", "She gave me some pills for the anxiety. They help me sleep."),
-                at(15).say("Sophia", "Honestly, I'm fine. You don't have to look at me like that."),
+                at(15).say("Sophia", "I'm fine. Really. You don't have to look at me like that."),
                 at(16).say("story",
                            "You want to say more, but she's already reaching for her phone."),
                 at(17).say("player", "If you say so."),
@@ -79,7 +80,8 @@ const Chapter& chapter_31() {
                 at(41).say("Isaac", "Sophia! Come here, you. How are you feeling?"),
                 at(42).say("story", "He pulls Sophia into a careful hug."),
                 at(43).say("Sophia", "Better, thanks. Why is it so quiet up here?"),
-                at(44).say("player", "It's a ghost town up here today."),
+                at(44).say("player",
+                           "Half the floor must be at the library. Midterm panic spreads fast."),
                 at(45).say("Isaac",
                            "Jacob's locked in his room studying. Chandra's out picking up a "
                            "surprise dinner."),
