@@ -48,8 +48,8 @@ const Chapter& chapter_32() {
                     {
                         at(4).say("player", "Hi, Alyssa. Mind if I join you?"),
                         at(5).say("Alyssa",
-                                  "Please do. I could use the company, and someone to stop me "
-                                  "checking my phone."),
+                                  "Please do. I could use the company, and someone to keep me off "
+                                  "my phone."),
                         at(6).say("player", "Same here. Any plans for next week?"),
                         at(7).say("Alyssa", "I'm going home for a while. I just want to rest."),
                         at(8).say("player", "You deserve it. It's been a rough semester."),
@@ -98,7 +98,8 @@ const Chapter& chapter_32() {
                     .backdrop(3)
                     .music("bgm_calm_night")
                     .say("story",
-                         "Wednesday afternoon. You curl up with a book in the dorm commons."),
+                         "Wednesday afternoon. You claim an armchair in the dorm commons with a "
+                         "textbook."),
                 at(15).say("story", "Chris comes in, grinning from ear to ear."),
                 at(16).say("Chris",
                            "Guess who just bought the newest game console? You have to come "
@@ -106,8 +107,9 @@ const Chapter& chapter_32() {
                 at(17).say("player", "Now? I'm supposed to be studying."),
                 at(18).say("Chris", "Come on, just for a bit. It came with a game about dragons."),
                 at(19).choice("story", "What do you do?", {"Go Play", "Study"}),
-                at(21).by_code("Chris", {"Yes! Prepare to lose. Gracefully, I hope.",
-                                         "No, I get it. Honestly, I should be studying too."}),
+                at(21).by_code("Chris",
+                               {"Yes! Prepare to lose. Gracefully, I hope.",
+                                "No, I get it. I should be studying too. The dragons will keep."}),
                 at(22).by_code("story", {"You spend the whole evening upstairs gaming with Chris "
                                          "and lose all track of time.",
                                          "Chris heads off, and you study for another hour."}),
@@ -129,11 +131,11 @@ const Chapter& chapter_32() {
                 at(30).say("player", "Talk to your therapist about it. And talk to me, any time."),
                 at(31).say("story", "The show cuts to a commercial break."),
                 at(32).say("story", "You pick up your phone and scroll through VoriRovo."),
-                at(33).say("Sophia", "Look at you! {followers} followers. You're a celebrity now."),
+                at(33).say("Sophia", "Hold on. {followers} followers? You're a celebrity now."),
                 at(34).say("player", "Hardly. But I should post something about this week."),
                 at(35).gain_followers().say("story",
-                                            "You post about surviving midterm week, with a photo "
-                                            "of your last highlighter running dry."),
+                                            "You share a photo of your last highlighter running "
+                                            "dry: One exam to go, then the beach."),
 
                 at(36)
                     .backdrop(10)
@@ -150,8 +152,8 @@ const Chapter& chapter_32() {
                     .grade({over(92, 0.15), over(90, 0.13), over(88, 0.11), over(86, 0.05),
                             over(84, 0.05), under(83, -0.1), under(81, -0.13), under(79, -0.15)})
                     .say("story",
-                         "By the afternoon the midterm grades are up on the course page. Yours: "
-                         "{score}%"),
+                         "By the afternoon the midterm grades are up on the course page. You find "
+                         "your student number, and beside it: {score}%"),
                 at(40).say("story", "Your GPA halfway through the spring semester is {gpa}."),
 
                 at(41).backdrop(8).say(
@@ -160,7 +162,9 @@ const Chapter& chapter_32() {
                            "You pack swimsuits, sunscreen and far too many pairs of shoes."),
                 at(43).say("Sophia",
                            "All set for tomorrow? We're leaving first thing in the morning!"),
-                at(44).say("player", "All packed and ready to go. Spring break, here we come!"),
+                at(44).say("player",
+                           "Packed. The suitcase only closed because I sat on it. Spring break, "
+                           "here we come!"),
                 at(45).end_chapter(),
                 at(46).open("myroom_chapter_33"),
             },

@@ -15,9 +15,10 @@ const Chapter& chapter_33() {
                 at(0).backdrop(16).say("story",
                                        "After hours on the highway, the towers of Hartridge rise "
                                        "out of the haze. You and Sophia are nearly home."),
-                at(1).say("player",
-                          "I never thought I'd be this happy to see the city again. It's been one "
-                          "week, and the beach already feels like a month ago."),
+                at(1).say(
+                    "player",
+                    "I never thought I'd be this happy to see the city again. One long drive, "
+                    "and the whole week already feels like somebody else's vacation."),
                 at(2).say("Sophia",
                           "Right? A whole week of sand and ocean, and I still missed our tiny "
                           "suite. Don't tell the beach I said that."),
@@ -34,24 +35,26 @@ const Chapter& chapter_33() {
                 at(6).say("Sophia",
                           "We still have three whole days before classes. Let's go out tonight and "
                           "make the most of them!"),
-                at(7).say("player", "Say no more. I'm in."),
+                at(7).say("player",
+                          "Three free nights and you want to spend the first one dancing? I'm in."),
                 at(8).say(
                     "story",
                     "On the way to the elevators you open VoriRovo and scroll through everyone's "
                     "spring-break pictures: sunsets, sunburns, Chris asleep in a hammock."),
                 at(9).gain_followers().say(
                     "story",
-                    "You post a picture of the garage with the caption: Back in Hartridge. Three "
+                    "You put up a picture of the garage, captioned: Back in Hartridge. Three "
                     "people ask where the beach photos are before the elevator arrives."),
                 at(10).backdrop(12).say("story",
                                         "Up on your floor, Peter and Beth are dragging matching "
                                         "suitcases down the hallway."),
-                at(11).say("player", "Look at you two. Where have you been all week?"),
+                at(11).say("player", "Matching luggage? Where have you two been all week?"),
                 at(12).say("Beth",
                            "We went to a gaming convention together. Well, Peter went for the "
                            "games. I went for Peter."),
                 at(13).say("Peter",
-                           "I met the creator of Vorlaine! The new game from Vellmora. He signed "
+                           "I met the creator of Vorlaine! The new game from the Vellmora studio. "
+                           "He signed "
                            "my badge and everything."),
                 at(14).say("player", "Good for you. Um... what's Vorlaine?"),
                 at(15).say("Peter",
@@ -78,8 +81,8 @@ const Chapter& chapter_33() {
                                      "Before we go out... want to share the shower? It would save "
                                      "time. And water."),
                           at(25).say("story",
-                                     "She kisses you, slowly, then takes your hand and leads you "
-                                     "down the hall with a grin."),
+                                     "She kisses you, slowly, then laces her fingers through yours "
+                                     "and tugs you toward the bathroom, grinning."),
                       }),
                 group(at_most(&Store::sophia_love, 1),
                       {
@@ -103,12 +106,12 @@ const Chapter& chapter_33() {
                            "Even the RA gets a night off sometimes. How were your breaks?"),
                 at(30).say("player",
                            "Long story, lots of driving. How about you? Did you get some rest?"),
-                at(31).say(
-                    "Alyssa",
-                    "I spent it with my family. It was... a lot. It's good to be back, honestly."),
+                at(31).say("Alyssa",
+                           "I spent it with my family. Well, with both halves of it. It's good to "
+                           "be back."),
                 at(32).say("story",
-                           "A familiar face appears through the crowd. Lily walks up to your "
-                           "table, holding her drink with both hands."),
+                           "Lily weaves through the crowd to your table, holding her drink with "
+                           "both hands as if someone might take it."),
                 at(33).say("Lily", "Hi, everyone. Um, is it okay if I sit with you guys?"),
                 at(34).choice("story", "Can Lily join your table?", {"Sure", "No room"}),
                 if_code(0,
@@ -142,8 +145,8 @@ const Chapter& chapter_33() {
                               {"Tap Brew", "Napalm Shot", "Water"}),
                 at(47).say("Sophia", "On its way. Guard the table with your life!"),
                 at(48).say("story",
-                           "While Sophia fights her way to the bar, Chandra and Isaac drop into "
-                           "the empty seats beside you."),
+                           "While Sophia fights her way to the bar, Chandra and Isaac claim the "
+                           "seats Lily and Alyssa left behind."),
                 at(49).say("Chandra", "Found you! We had to get past a whole bachelorette party."),
                 at(50).say("player", "Still sunburned, you two?"),
                 at(51).say("Chandra", "Peeling, thanks. Isaac, show them. Show them right now."),
@@ -157,12 +160,12 @@ const Chapter& chapter_33() {
                 at(55).say("Isaac", "Not famous. Yet. But people are starting to notice."),
                 at(56).say("player", "So what are you all doing this summer? Going on tour?"),
                 at(57).say("Chandra",
-                           "Maybe. The boys want to play every bar in the state. I just want "
-                           "another beach. What about you?"),
+                           "Maybe. The boys want to play every bar in the state, and somebody has "
+                           "to take the pictures. What about you?"),
                 at(58).say("player",
                            "I haven't planned that far. I'm still getting used to being back."),
                 at(59).say("player",
-                           "Honestly, a summer job and some sleep sounds pretty good right now."),
+                           "A summer job and a lot of sleep sound pretty good right now."),
                 at(60).say("Chandra", "Boring! We'll fix that."),
                 at(61).say("story",
                            "Sophia returns, balancing drinks, and sets them down with a flourish."),
@@ -170,7 +173,8 @@ const Chapter& chapter_33() {
                 at(63).say("Chandra",
                            "Just in time. There's a party at a frat house later tonight. You're "
                            "all coming."),
-                at(64).say("player", "A frat party? Sure, why not. Count me in."),
+                at(64).say("player",
+                           "A frat party? Sure. These shoes still have a few hours left in them."),
                 at(65).say("Chandra", "Perfect. I knew I liked you."),
                 at(66).say("Sophia",
                            "To Alyssa and Lily, who finally figured it out. And to being back!"),

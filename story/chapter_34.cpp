@@ -17,7 +17,7 @@ const Chapter& chapter_34() {
                 at(1).say("Chandra",
                           "Don't even think about calling a cab. We've got a ride to the party. "
                           "You're coming with us."),
-                at(2).say("player", "Count me in. I'm not ready for this night to end."),
+                at(2).say("player", "Lead the way. I'm not ready for this night to end."),
                 at(3)
                     .backdrop(18)
                     .music("bgm_calm_night")
@@ -58,10 +58,9 @@ const Chapter& chapter_34() {
                            "{name}, quick poll. Is this outfit frat-party material? I dressed for "
                            "the club."),
                 at(23).choice("story", "What do you tell Sophia?", {"Compliment", "Flirt", "Mean"}),
-                at(25).by_code("Sophia",
-                               {"Phew, thank you. I was starting to panic back there.",
-                                "Oh, stop it. You're making me blush. Keep going, though.",
-                                "Thanks a lot. I'll keep my jacket on all night, then."}),
+                at(25).by_code("Sophia", {"Phew, thank you. I was starting to panic back there.",
+                                          "Oh, stop it. Actually, don't stop. Keep going.",
+                                          "Thanks a lot. I'll keep my jacket on all night, then."}),
                 at(26).say("story", "Jacob reaches for the stereo and skips ahead to a new track."),
                 at(27).say("Jacob",
                            "This one's new. I recorded it last week. Tell me what you think."),
@@ -75,8 +74,8 @@ const Chapter& chapter_34() {
                     .backdrop(15)
                     .music("bgm_party")
                     .say("story",
-                         "Inside, the house is packed wall to wall. Red cups everywhere, music "
-                         "everywhere."),
+                         "Inside, bodies fill every inch from the kitchen to the stairs. Red cups "
+                         "everywhere, music everywhere."),
                 at(31).say("story",
                            "Across the room, Anna and Adam are holding court in a crowd of "
                            "football players."),
@@ -89,7 +88,7 @@ const Chapter& chapter_34() {
                            "your group."),
                 at(35).say(
                     "Anna",
-                    "Well, look who decided to show up. Welcome to the best party in Hartridge."),
+                    "The beach crowd, tan lines and all. Welcome to the best party in Hartridge."),
                 at(36).say("Sophia", "Hi, Anna. Nice place. Very... loud."),
                 at(37).say("Anna", "Adam's friends throw it every year. You're welcome."),
                 at(38).say("Adam", "Wait! You're Jacob, right? The guy from that music video?"),
@@ -100,7 +99,7 @@ const Chapter& chapter_34() {
                            "Dude, that video is sick! The whole team has been watching it. You're "
                            "a legend."),
                 at(41).say("Jacob", "Uh... thanks. I guess."),
-                at(42).say("Chandra", "Come on, let's find the drinks before they run out."),
+                at(42).say("Chandra", "Drinks first. Before the football team finds them."),
                 at(43).say("Isaac", "I'm finding the speakers. This playlist is a crime."),
                 at(44).say("Anna", "Adam, come on. You promised me a dance."),
                 at(45).say("Adam", "Later, Jacob! We should hang out!"),
@@ -119,15 +118,15 @@ const Chapter& chapter_34() {
                     0,
                     {
                         at(52).say("story",
-                                   "Upstairs is calmer. Alyssa and Lily sit on the floor of a "
-                                   "bedroom around a deck of cards."),
+                                   "Upstairs is calmer. The roof door is locked, so Alyssa and "
+                                   "Lily have claimed a bedroom floor and a deck of cards."),
                         at(53).say(
                             "Alyssa",
                             "You two! We're about to start a drinking game. Sit down and join us."),
                         at(54).say("Sophia", "I love card games. How do you play?"),
                         at(55).say("Lily",
-                                   "Every card means something different. Draw a red one and you "
-                                   "pick who drinks. Black ones, you drink!"),
+                                   "Red card, you pick who drinks. Black card, you drink. That's "
+                                   "the whole rulebook."),
                         at(56).say("Alyssa", "{name}, you go first. Draw a card."),
                         at(57).say(
                             "story",
@@ -205,13 +204,15 @@ const Chapter& chapter_34() {
                     "player",
                     {"It's perfect. You'll fit right in, and you'll be the only one who can dance.",
                      "Are you kidding? Nobody else at that party stands a chance tonight.",
-                     "Honestly? It doesn't match. The top and the shoes are fighting."}),
+                     "It doesn't match. The top and the shoes are fighting, and the shoes are "
+                     "winning."}),
                 // The place's first line comes on the next tap.
                 at(52)
-                    .by_code("player",
-                             {"Let's go upstairs. It has to be quieter up there.",
-                              "Let's go downstairs. That's where all the noise is coming from.",
-                              "Let's go outside. It's way too crowded in here."})
+                    .by_code(
+                        "player",
+                        {"Let's go upstairs. It has to be quieter up there.",
+                         "Let's go downstairs. That's where all the noise is coming from.",
+                         "Let's go outside. It's so crowded in here I can't hear myself think."})
                     .stay(),
             },
     };

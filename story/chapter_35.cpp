@@ -17,8 +17,8 @@ const Chapter& chapter_35() {
                 at(1).say("story",
                           "You hit snooze and pull the blanket over your head. Five more minutes."),
                 at(2).say("story",
-                          "The alarm rings again. With a groan, you drag yourself out of bed and "
-                          "get ready for class."),
+                          "The alarm rings again. With a groan, you roll out of bed and get ready "
+                          "for class."),
                 at(3)
                     .backdrop(9)
                     .music("bgm_possible")
@@ -68,7 +68,7 @@ const Chapter& chapter_35() {
                            "slouch at the very back."),
                 at(18).say("story",
                            "Professor Langley arrives, plugs in a laptop and starts the lecture "
-                           "without a word of greeting."),
+                           "with no greeting at all."),
                 at(19).say("story",
                            "Ten minutes in, the slides are a blur of charts. You start doodling in "
                            "the margins of your notes."),
@@ -111,8 +111,8 @@ const Chapter& chapter_35() {
                 at(34).say("Peter",
                            "Behold. A first-edition holographic card. There are only ten of these "
                            "in the world."),
-                at(35).say("Jacob", "Whoa. How much did that cost?"),
-                at(36).say("Jacob", "Never mind. I could never afford something like that."),
+                at(35).say("Jacob", "How much does a thing like that even cost?"),
+                at(36).say("Jacob", "Never mind. I could never afford it anyway."),
                 at(37).say("Isaac",
                            "Forget the card, Jacob. Come over to my house after school. I got a "
                            "new guitar."),

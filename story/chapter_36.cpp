@@ -13,13 +13,13 @@ const Chapter& chapter_36() {
             {
                 at(0).backdrop(11).say(
                     "story",
-                    "Classes fill the whole day, and the evening brings a long chemistry lab."),
+                    "Classes fill the whole day, and the evening brings a long anatomy lab."),
                 at(1).say("Vicky",
                           "Welcome back from spring break, everyone. I hope you're rested, because "
-                          "tonight we titrate."),
+                          "tonight we take apart a chicken wing, tendon by tendon."),
                 at(2).say("story",
-                          "The lab passes in a blur of flasks turning pink. Soon you're hanging up "
-                          "your lab coat."),
+                          "The lab passes in a blur of scalpels and tendon sketches. Soon you're "
+                          "hanging up your lab coat."),
                 at(3)
                     .backdrop(18)
                     .music("bgm_drama")
@@ -67,7 +67,7 @@ const Chapter& chapter_36() {
                            "The door opens and Alyssa and Lily walk in, hand in hand, and come "
                            "straight to the counter."),
                 at(21).say("Cory", "What'll it be, you two?"),
-                at(22).say("player", "Well, look who it is! Holding hands in public, even."),
+                at(22).say("player", "Hand in hand, in public? I'm telling the whole floor."),
                 at(23).say(
                     "Alyssa",
                     "Stop it. We'll share a strawberry shake, please. One shake, two straws."),
@@ -95,11 +95,11 @@ const Chapter& chapter_36() {
                            "The first bass note rattles the cups on the counter, and Jacob leans "
                            "into the microphone."),
                 at(36).say("Jacob",
-                           "Late nights, city lights, I write it down so I don't lose my mind. "
-                           "Every line a step I climb."),
+                           "Late nights, city lights, I write so I don't lose my mind; every "
+                           "line's a step I climb, and I don't look behind."),
                 at(37).say("Jacob",
-                           "They never heard me till the whole world shared it. Now they know my "
-                           "name, but I was always there."),
+                           "Nobody heard a note till the whole world hit share; now they all know "
+                           "my name, but I was always there."),
                 at(38).say("story",
                            "The whole Cafe goes quiet except for the music. Nobody looks at their "
                            "phones."),
@@ -142,7 +142,7 @@ const Chapter& chapter_36() {
                     "I write for myself, you know? Isaac is the one who wants to be famous."),
                 at(58).say("player", "Just promise me one thing."),
                 at(59).say("player",
-                           "When you're a big star, don't forget about us little people."),
+                           "When you're famous, keep answering my texts. Even the boring ones."),
                 at(60).say(
                     "Jacob",
                     "Forget you? I owe my life to you guys. We'll always be friends. Always."),
@@ -151,12 +151,12 @@ const Chapter& chapter_36() {
                                {"A good man? I don't know if anyone is really good. But thanks.",
                                 "Maybe not just friends. I've been thinking about that too."}),
                 at(64).by_code("story",
-                               {"You sit down on the curb beside him. For a while neither of you "
-                                "says anything, and Jacob looks up at the sky.",
+                               {"You squeeze his shoulder and start back toward the Cafe door. "
+                                "Jacob stays on the curb, watching the traffic.",
                                 "Jacob leans in and kisses you softly. You can't help but smile."}),
                 at(65).say("player",
-                           "You should go back in and say good night to your fans. They're waiting "
-                           "for you."),
+                           "Your fans are still in there, you know. Go say good night to them "
+                           "before they come looking."),
                 at(66).say("Jacob", "They can wait a little longer."),
                 at(67).say(
                     "story",

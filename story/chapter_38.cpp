@@ -18,7 +18,8 @@ const Chapter& chapter_38() {
                           "Early on Saturday morning rain drums on the windows. The door opens and "
                           "Sophia comes in, soaked to the bone."),
                 at(2).say("Sophia",
-                          "It's pouring out there. I got drenched just crossing the lot."),
+                          "It's pouring out there. I ran across the street for bagels and got "
+                          "drenched both ways."),
                 at(3).say("player", "Sit down. I'll make you some coffee."),
                 at(4).say("Sophia",
                           "Thanks. William's parents are down the hall. They came to clear out his "
@@ -72,9 +73,9 @@ const Chapter& chapter_38() {
                                    "It's a hobby. Mostly late nights and a lot of coffee."),
                         at(28).say("player", "What's it called?"),
                         at(29).say("Chris", "It doesn't have a name yet. I'm open to suggestions."),
-                        at(30).say(
-                            "player",
-                            "This is impressive, Chris. Properly impressive. You should be proud."),
+                        at(30).say("player",
+                                   "This is amazing, Chris. People would pay for this. You should "
+                                   "be proud."),
                         at(31).say("Chris", "Thanks. Don't let me keep you from your laundry."),
                         at(32).say("story",
                                    "You spend a while testing the app with him before heading down "
@@ -120,7 +121,8 @@ const Chapter& chapter_38() {
                            "You flip through your own mail. Junk, junk, a coupon, more junk."),
                 at(41).say("story",
                            "At the bottom is an envelope with only your name on it. No stamp, no "
-                           "return address. You tuck it away for later."),
+                           "return address. You push it into your bag for later, and there it "
+                           "stays."),
                 at(42).backdrop(20).say("story",
                                         "The Cafe is unusually quiet for a Saturday afternoon."),
                 at(43).say("story",
@@ -140,7 +142,7 @@ const Chapter& chapter_38() {
                            "Summer break, and summer jobs. If we work at the mall, I'll spend my "
                            "whole paycheck there."),
                 at(52).say("player", "Probably. Have you noticed Cory isn't working?"),
-                at(53).say("player", "The weekend guy is making the lattes. Badly."),
+                at(53).say("player", "Some new guy is making the lattes. Badly."),
                 at(54).say("Sophia", "I noticed. He must be taking William's death hard."),
                 at(55).say("player", "I hope he's okay. I'll text him later."),
                 at(56).say("story",
@@ -148,15 +150,17 @@ const Chapter& chapter_38() {
                            "her laptop shut."),
                 at(57).say("Sophia",
                            "That's it. I can't look at this anymore. Let's go to the mall."),
-                at(58).say("player", "You don't have to ask me twice."),
+                at(58).say("player", "Sold. My brain left an hour ago anyway."),
                 at(59).say("story", "You pack up your things and head out together."),
                 at(60).say("Sophia", "Let's go see if anyone is hiring. And maybe buy some shoes."),
                 at(61)
                     .backdrop(22)
                     .music("bgm_possible")
                     .say("story", "The mall is packed with weekend shoppers escaping the rain."),
-                at(62).say("Sophia",
-                           "Let's catch a movie later. But first, the shoe shop at the east end."),
+                at(62).say(
+                    "Sophia",
+                    "There's a movie at six we could see. But first, the shoe shop at the east "
+                    "end."),
                 at(63).say("player",
                            "Good idea. I need new jogging shoes. Mine are falling apart."),
                 at(64).say("Sophia", "Since when do you jog?"),
@@ -165,10 +169,10 @@ const Chapter& chapter_38() {
                 at(67).say("story",
                            "Peter waves at you from a bargain bin in the doorway of a game shop."),
                 at(68).choice("story", "How do you greet Peter?", {"Friendly", "Mean"}),
-                at(70).by_code("Peter", {"Look what I found! A copy of Tindlemarsh by Vellmora, "
-                                         "for three dollars! It's a classic!",
-                                         "Yeah, yeah. I found Tindlemarsh by Vellmora. It's a "
-                                         "classic, not that you'd care."}),
+                at(70).by_code("Peter", {"Look what I found! Tindlemarsh, from the Vellmora "
+                                         "studio, for three dollars! It's a classic!",
+                                         "Yeah, yeah. I found Tindlemarsh, from the Vellmora "
+                                         "studio. It's a classic, not that you'd care."}),
                 at(71).say("Sophia", "That's great, Peter. We have to keep moving, though."),
                 at(72).say("Peter", "Fine. But when I beat it, you're both playing it with me."),
                 at(73).say("story",
@@ -177,7 +181,7 @@ const Chapter& chapter_38() {
                 at(74).music("bgm_drama").say("Sophia", "Wait. Oh no. No, no, no..."),
                 at(75).say("story",
                            "Sophia has stopped in the middle of the walkway, staring at her phone. "
-                           "She hands it to you without a word."),
+                           "She holds it out to you, her hand shaking."),
                 at(76).say("player", "What is it? What's wrong?"),
                 at(77).say("Sophia", "Look at the picture. Look where it was taken."),
                 at(78).say("story",
@@ -194,7 +198,7 @@ const Chapter& chapter_38() {
                 // Chris's reply comes on the next tap.
                 at(23)
                     .by_code("player", {"Sure, I've got time. How are you doing, Chris?",
-                                        "Sorry, Chris. I have way too much to do today."})
+                                        "Sorry, Chris. I have too much to do today. Rain check?"})
                     .stay(),
                 at(37).by_code("story",
                                {"You smile and say hello, and ask Anna how things are going.",

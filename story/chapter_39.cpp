@@ -12,8 +12,8 @@ const Chapter& chapter_39() {
         .tap =
             {
                 at(0).backdrop(22).say("story",
-                                       "You and Sophia stand frozen in the middle of the mall as "
-                                       "her phone buzzes again."),
+                                       "Another Saturday, another trip to the mall, this time with "
+                                       "job applications. Then Sophia's phone buzzes."),
                 at(1).say("story",
                           "The new message reads: You looked happy today. You always look happy "
                           "without me. I don't like that. Sid."),
@@ -45,7 +45,9 @@ const Chapter& chapter_39() {
                 at(17).say(
                     "player",
                     "I don't know, Sophia. That sounds dangerous. What if something goes wrong?"),
-                at(18).say("Sophia", "Then you'll be there with me. I trust you more than anyone."),
+                at(18).say("Sophia",
+                           "Then you'll be right beside me. That's the only part of the plan I'm "
+                           "sure of."),
                 at(19)
                     .backdrop(6)
                     .music("bgm_calm_night")
@@ -64,17 +66,18 @@ const Chapter& chapter_39() {
                         at(25).say("Sophia",
                                    "I don't know what I'd do without you. You've been showing up "
                                    "for me since we were six."),
-                        at(26).say("player", "Same. You're stuck with me, Sid or no Sid."),
+                        at(26).say("player",
+                                   "Same. You're stuck with me. That was settled in the sandbox."),
                         at(27).say("player",
-                                   "Whatever your plan is, I'll help you catch Sid. I promise."),
+                                   "Your plan scares me, but I'll help you catch Sid. I promise."),
                         at(28).say("story",
                                    "You get out of the car and head upstairs side by side."),
                     }),
                 if_code(1,
                         {
                             at(24).say("story",
-                                       "Sophia leans in and kisses you. Softly at first, then not "
-                                       "softly at all."),
+                                       "Sophia closes the space between you and kisses you. Softly "
+                                       "at first, then not softly at all."),
                             at(25).say("story",
                                        "The windows fog up. For a while, Sid and the rest of the "
                                        "world disappear."),
@@ -90,7 +93,9 @@ const Chapter& chapter_39() {
                 at(31).say("Jacob",
                            "Packing for the tour. Our first show is two weeks after finals."),
                 at(32).say("player", "That's so soon! Are you ready?"),
-                at(33).say("Isaac", "Ready? I was born ready. This speaker, though, is not."),
+                at(33).say(
+                    "Isaac",
+                    "Me? Absolutely. This speaker, though, has a loose wire and a bad attitude."),
                 at(34).say("Chandra",
                            "And I'm the official band photographer. It says so on my badge. I made "
                            "the badge."),
@@ -163,8 +168,8 @@ const Chapter& chapter_39() {
                 at(75).say("story",
                            "A groan goes through the hall. You look around at your classmates."),
                 at(76).say("story",
-                           "In the front row, Adam now sits with Peter and Beth, writing down "
-                           "every word Langley says, even the good morning."),
+                           "In the front row, Adam now sits with Peter and Beth, copying down "
+                           "every word Langley says, 'Listen up' included."),
                 at(77).say("langley",
                            "Office hours are on the syllabus. I expect to see some of you there."),
                 at(78).say(
@@ -172,7 +177,8 @@ const Chapter& chapter_39() {
                     "Your thoughts wander to Sophia's plan, and to Sid, who could be anywhere."),
                 at(79).say("story",
                            "And then to summer, and to everything that might come after it."),
-                at(80).say("langley", "That's all for today. Don't forget to read chapter twelve."),
+                at(80).say("langley",
+                           "Chapter twelve for Wednesday. And yes, it will be on the exam."),
                 at(81).end_chapter(),
                 at(82).open("myroom_chapter_40"),
             },

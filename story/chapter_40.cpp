@@ -23,12 +23,14 @@ const Chapter& chapter_40() {
                 at(5).say("player", "Always. Come in."),
                 at(6).say(
                     "Sophia",
-                    "Look at you. {followers} followers on VoriRovo! When did you get so popular?"),
+                    "Is that {followers} followers on VoriRovo? When did you get so popular?"),
                 at(7).say("player", "I have no idea. I just post whatever's on my mind."),
                 at(8).say("Sophia",
                           "Well, I have something on my mind. I've been messaging Sid. He thinks I "
                           "want to see him."),
-                at(9).say("story", "Sophia sits down on the edge of your bed, serious now."),
+                at(9).say(
+                    "story",
+                    "Sophia sits down on the edge of your bed. The cookies stay in their box."),
                 at(10).say("player", "You've been talking to him? Sophia, that's dangerous."),
                 at(11).say("player", "What did he say?"),
                 at(12).say("Sophia",
@@ -50,11 +52,11 @@ const Chapter& chapter_40() {
                            "where you are."),
                 at(18).say("story",
                            "You highlight a whole page without taking in a word. Then someone "
-                           "drops into the chair across from you."),
+                           "pulls out the chair across from you."),
                 at(19).say("Beth", "Oh! I didn't know you studied here at night too."),
                 at(20).say("player", "Only when I'm desperate. Which is now."),
                 at(21).say("Beth",
-                           "Look over there. Adam is studying with Peter. Every night this week!"),
+                           "Look over there. Adam is studying with Peter. Three nights in a row!"),
                 at(22).say("player",
                            "No way. I told him to ask Peter for help. It actually worked."),
                 at(23).say("Beth",
@@ -64,7 +66,7 @@ const Chapter& chapter_40() {
                     "Across the room, Peter is pointing at a textbook while Adam nods seriously."),
                 at(25).say("player", "Good for him. I hope he passes."),
                 at(26).say("Beth", "Me too. Well, I'll let you study. Don't let the notes win!"),
-                at(27).say("player", "Thanks, Beth. You too."),
+                at(27).say("player", "I'll fight them to the last highlighter."),
                 at(28).say("Beth", "And don't stay up too late."),
                 at(29).say("story",
                            "Beth heads back to Peter's table. You look down at your notes. Now, "
@@ -75,10 +77,12 @@ const Chapter& chapter_40() {
                 at(33)
                     .music("bgm_drama")
                     .say("Sophia",
-                         "There you are. He's coming. I told him to meet me outside at nine."),
+                         "Good, you're still here. He's coming. I told him to meet me outside at "
+                         "nine."),
                 at(34).say("player", "Tonight? Right now? Did you call the police?"),
-                at(35).say("Sophia",
-                           "I did. They're on their way too. We wait inside until they get here."),
+                at(35).say(
+                    "Sophia",
+                    "I did. Two officers are on their way. We wait inside until they get here."),
                 at(36).say("player", "Then stay close to me."),
                 at(37).say("Sophia", "I'm not going anywhere."),
                 at(38).say("story",
@@ -96,10 +100,10 @@ const Chapter& chapter_40() {
             },
         .timer =
             {
-                at(3).by_code("story", {"You post a picture of a calendar: Summer is almost here. "
-                                        "Who's ready for vacation?",
-                                        "You post a picture of your textbook pile: School stress "
-                                        "is real. Send coffee.",
+                at(3).by_code("story", {"You snap your wall calendar and post it: Summer is almost "
+                                        "here. Who's ready for vacation?",
+                                        "You snap the textbook pile on your desk and post it: "
+                                        "School stress is real. Send coffee.",
                                         "You post a warning to your followers: Stalkers like Sid "
                                         "are real. Look out for your friends."}),
                 at(31).by_code("player",

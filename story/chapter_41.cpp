@@ -97,11 +97,12 @@ const Chapter& chapter_41() {
                            "You text your parents that you're heading to the exam, grab your bag "
                            "and set off."),
                 at(34).backdrop(12).say("Beth", "Good morning, {name}! Big day. Are you ready?"),
-                at(35).say("player", "As ready as I'll ever be. I think."),
+                at(35).say("player",
+                           "Two coffees, one granola bar and four hundred flash cards. So, yes?"),
                 at(36).say("Beth",
                            "You'll do great. Breathe, and read every question twice. That's the "
                            "whole secret."),
-                at(37).say("player", "Thanks, Beth. Good luck to you too."),
+                at(37).say("player", "Thanks, Beth. Not that you need any luck."),
                 at(38).backdrop(9).say(
                     "story", "You walk across campus toward the exam room, your heart pounding."),
                 at(39).backdrop(10).say(
@@ -120,7 +121,8 @@ const Chapter& chapter_41() {
                     .grade({over(92, 0.15), over(90, 0.13), over(88, 0.11), over(86, 0.05),
                             over(84, 0.05), under(83, -0.1), under(81, -0.13), under(79, -0.15)})
                     .say("story",
-                         "The results are posted online that afternoon. Your score: {score}%"),
+                         "That afternoon the results go up online. You scroll to your name, and "
+                         "there it is in bold: {score}%"),
                 at(43).say("story",
                            "Your grade point average at the end of your first year is {gpa}."),
                 at(44)
@@ -131,8 +133,8 @@ const Chapter& chapter_41() {
                          "the year."),
                 at(45).say("Lily", "No more exams! Alyssa, come dance with me!"),
                 at(46).say("story",
-                           "Lily pulls Alyssa onto the dance floor, and the two disappear into the "
-                           "crowd."),
+                           "Lily grabs Alyssa's hand and tugs her toward the dance floor. Alyssa "
+                           "looks back over her shoulder."),
                 at(47).say("Alyssa", "Save our seats! We'll be back. Maybe."),
                 at(48).say("Sophia", "Those two are so cute it hurts."),
                 at(49).say("story",
@@ -140,9 +142,11 @@ const Chapter& chapter_41() {
                 at(50).say(
                     "Isaac",
                     "Jacob and I are on in twenty minutes. Don't you dare leave before then."),
-                at(51).say("player", "Wouldn't miss it for anything."),
+                at(51).say("player", "We'll be right here, yelling your names."),
                 at(52).say("Chandra", "Front row, everyone! That's an order."),
-                at(53).say("story", "A familiar face appears at the edge of the table."),
+                at(53).say(
+                    "story",
+                    "Someone hangs back at the edge of the table, hands deep in his pockets."),
                 at(54).say("Sophia", "Cory! You came. We've missed you so much."),
                 at(55).say("Cory",
                            "I needed some time. But I'm back. It's good to see you, {name}."),

@@ -28,7 +28,7 @@ const Chapter& chapter_42() {
                          "last lab class of your college life."),
                 at(4).say("story", "Your phone buzzes. A text from Lily."),
                 at(5).say("Lily",
-                          "The doctor just told us! It's a boy!!! I'm so excited I could scream!"),
+                          "It's a boy! The doctor just told us. I'm so excited I could scream!"),
                 at(6).say("story",
                           "A few months ago, Lily found out that she was pregnant. It was a "
                           "surprise to everyone, Lily most of all."),
@@ -48,7 +48,9 @@ const Chapter& chapter_42() {
                 at(12).backdrop(20).say("story",
                                         "You head downtown to the Cafe, where Sophia is already "
                                         "waiting at your old booth."),
-                at(13).say("Sophia", "At last. I was about to send a search party."),
+                at(13).say("Sophia",
+                           "At last. I was starting to think that lab had kept you for another "
+                           "four years."),
                 at(14).say("player", "Sorry, sorry. The lab ran late. Last one ever, though!"),
                 at(15).say("Cory", "My two oldest regulars. What are we drinking today?"),
                 at(16).choice("player", "I'll have a...", {"Mocha Latte", "Ice Tea", "Coffee"}),
@@ -109,7 +111,7 @@ const Chapter& chapter_42() {
                 at(17).by_code(
                     "Cory",
                     {"A Mocha Latte. I burned one of these my first week here. I've improved.",
-                     "Ice Tea, in a proper glass this time. Senior privileges.",
+                     "Ice Tea, in a real glass this time. Senior privileges.",
                      "Coffee, strong. Graduation week is no time for weak coffee."}),
             },
     };

@@ -46,15 +46,14 @@ const Chapter& chapter_43() {
                 if_code(0,
                         {
                             at(18).backdrop(19).say("story",
-                                                    "You arrive at the Bubble Club. It's already "
-                                                    "packed from wall to wall."),
+                                                    "You arrive at the Bubble Club. There's "
+                                                    "barely room to stand."),
                         }),
                 if_code(
                     1,
                     {
                         at(18).backdrop(15).say(
-                            "story",
-                            "You arrive at the frat house. It's already packed from wall to wall."),
+                            "story", "You arrive at the frat house. Music is shaking the windows."),
                     }),
                 at(19)
                     .music("bgm_rapbeat")
@@ -62,8 +61,8 @@ const Chapter& chapter_43() {
                 at(20).say("Anna",
                            "Finally! The party doesn't officially start until we're all here."),
                 at(21).say("story",
-                           "Anna arrives with Adam, and Lily follows right behind them, one hand "
-                           "resting on her round belly."),
+                           "Adam is right behind Anna, and Lily follows them, one hand resting on "
+                           "her round belly."),
                 at(22).say("Sophia", "Lily! Look at you. How are you feeling?"),
                 at(23).say("player", "Congratulations, Lily. A boy! We're all going to spoil him."),
                 at(24).say("Lily", "Thank you. I'm huge and tired all the time, but I'm so happy."),
@@ -92,8 +91,8 @@ const Chapter& chapter_43() {
                 at(37).say("Chandra", "This is the life. Rock stars at last."),
                 at(38).say("story", "You laugh and head toward the bar to get a drink."),
                 at(39).say("story",
-                           "Behind the bar, a familiar face grins at you. It's Cory, helping out "
-                           "for the night."),
+                           "Behind the bar, someone in a borrowed apron grins at you. It's Cory, "
+                           "helping out for the night."),
                 at(40).say("player", "Cory? What are you doing back there?"),
                 at(41).say("Cory",
                            "A friend asked me to help with the drinks. Running the Cafe has made "
@@ -104,10 +103,12 @@ const Chapter& chapter_43() {
                 at(43).say("player",
                            "I'm happy for you. It's sad that college is ending. But I'm excited "
                            "too, you know?"),
-                at(44).say("Chris",
-                           "I know exactly what you mean. I left in second year, and I still miss "
-                           "this place."),
-                at(45).say("Adam", "Shots! Shots for everyone! This round's on me!"),
+                at(44).say(
+                    "Chris",
+                    "I know exactly what you mean. I left during sophomore year, and I still "
+                    "miss this place."),
+                at(45).say("Adam",
+                           "Cory! Line up the shots, one for everybody here. This round's on me!"),
                 at(46).say("Isaac", "Now that's the Adam I know."),
                 at(47).say("Alyssa", "Did somebody say shots? I made it!"),
                 at(48).say("Sophia", "Alyssa! Now we're all here."),
@@ -127,7 +128,7 @@ const Chapter& chapter_43() {
                 at(55).say("story", "Everyone cheers and drinks together."),
                 at(56).say(
                     "story",
-                    "The rest of the night blurs into laughter, dancing and one more round."),
+                    "After that, the night blurs into laughter, dancing and one more round."),
                 at(57).say("story",
                            "Tomorrow is graduation. Tonight, you're exactly where you want to be."),
                 at(58).end_chapter(),

@@ -17,19 +17,23 @@ const Chapter& chapter_vorlaine() {
                     "story",
                     "It's late, and the library is almost empty. You've read the same paragraph "
                     "five times, and it still hasn't told you anything."),
-                at(1).say("player", "Focus. One more page. Come on, brain, you had one job."),
+                at(1).say(
+                    "player",
+                    "Focus. One more page. They're only words, brain. You've read words before."),
                 at(2).say("Peter",
                           "Studying at this hour? Your eyes are doing the thing my laptop does "
                           "right before it crashes."),
                 at(3).say("story",
-                          "Peter drops into the chair next to you, backpack and all, and grins."),
+                          "Peter swings his backpack onto the table and takes the chair next to "
+                          "you, grinning."),
                 at(4).say("player",
                           "A break would be nice. The words started swapping places about ten "
                           "minutes ago."),
                 at(5).say("Peter",
                           "A break! Then your timing is perfect. Vorlaine is out. As of tonight."),
                 at(6).say("Peter",
-                          "The newest game from Vellmora. I've had a countdown on my phone since "
+                          "The newest game from the Vellmora studio. I've had a countdown on my "
+                          "phone since "
                           "September, and it finally hit zero."),
                 at(7).say("player",
                           "Does it have bones in it? Because I've had enough bones for one night."),
@@ -47,10 +51,11 @@ const Chapter& chapter_vorlaine() {
                            "Mostly intact."),
                 at(13).choice("story", "Take a break from Brindlewood to try Vorlaine?",
                               {"Sure", "No thanks"}),
-                at(15).by_code("Peter", {"Excellent choice. If you love it, rate it. Developers "
-                                         "live on those stars, and I want a sequel.",
-                                         "Fair enough. I'll save you a spot in my guild. Good luck "
-                                         "with that paragraph."}),
+                at(15).by_code("Peter",
+                               {"Excellent choice. If you love it, rate it. Developers "
+                                "live on those stars, and I want a sequel.",
+                                "Fair enough. I'll save you a spot in my guild and get back "
+                                "to my own notes. Good luck with that paragraph."}),
                 if_code(0,
                         {
                             at(16)
