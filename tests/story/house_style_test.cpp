@@ -62,7 +62,8 @@ TEST(HouseStyle, AmericanSpellingThroughout) {
         "apologise",   "apologised", "organise",   "organised",  "centre",     "honour",
         "humour",      "defence",    "licence",    "practise",   "learnt",     "whilst",
         "amongst",     "mum",        "programme",  "cheque",     "make-up",    "open mic night",
-        "type casting"};
+        "type casting", "properly impressive", "in first year", "in second year", "in third year",
+        "in fourth year"};
     for (const auto& [text, where] : book_lines())
         for (const char* word : british)
             EXPECT_EQ(count_of(text, word), 0) << "\"" << word << "\" in chapter " << where.chapter
@@ -91,7 +92,26 @@ TEST(HouseStyle, EveryStockPhraseAtMostOnceInTheBook) {
                            "oh my god",
                            "you don't have to ask me twice",
                            "like his life depends on it",
-                           "heart attack"};
+                           "heart attack",
+                           "hit me with your best shot",
+                           "don't forget about us little people",
+                           "you had one job",
+                           "say no more",
+                           "read you like a book",
+                           "burning daylight",
+                           "home sweet home",
+                           "fancy meeting you here",
+                           "bright and early",
+                           "hall of fame",
+                           "where's the fire",
+                           "welcome to the madhouse",
+                           "born ready",
+                           "you clean up nice",
+                           "well, well",
+                           "fall flat",
+                           "most beautiful girl",
+                           "only they understand",
+                           "thought you'd never ask"};
     const auto lines = book_lines();
     for (const char* phrase : stock) {
         std::vector<std::string> places;
@@ -104,6 +124,81 @@ TEST(HouseStyle, EveryStockPhraseAtMostOnceInTheBook) {
         EXPECT_LE(places.size(), 1u)
             << "\"" << phrase << "\" stands " << places.size() << " times:" << all;
     }
+}
+
+// Places of a phrase in the book: whole words, or anywhere for punctuation.
+std::vector<std::string> places_of(const std::map<std::string, Where>& lines,
+                                   const std::string& phrase, bool opener) {
+    std::vector<std::string> places;
+    const bool words = is_word_char(phrase.front());
+    for (const auto& [text, where] : lines) {
+        int n = 0;
+        if (opener) {
+            n = text.starts_with(phrase) &&
+                (text.size() == phrase.size() || !is_word_char(text[phrase.size()]));
+        } else if (words) {
+            n = count_of(text, phrase);
+        } else {
+            for (std::size_t at = text.find(phrase); at != std::string::npos;
+                 at = text.find(phrase, at + phrase.size()))
+                ++n;
+        }
+        for (; n > 0; --n)
+            places.push_back("chapter " + std::to_string(where.chapter) + " frame " +
+                             std::to_string(where.frame));
+    }
+    return places;
+}
+
+// The book's habits: each may stand once or twice, never as a refrain.
+TEST(HouseStyle, EveryHabitAtMostTwiceInTheBook) {
+    struct Habit {
+        const char* name;
+        std::vector<std::string> phrases;
+        bool opener = false;  // only a line that opens with it counts
+    };
+    const Habit habits[] = {
+        {"honestly", {"honestly"}},
+        {"a familiar face", {"familiar face"}},
+        {"whoa as an opener", {"whoa"}, true},
+        {"without a word", {"without a word", "without another word"}},
+        {"blushing", {"blush", "blushes", "blushing", "bright red", "turns red", "goes red"}},
+        {"?!", {"?!"}},
+        {"!!", {"!!"}},
+        {"way too", {"way too"}},
+        {"look who", {"look who"}},
+        {"there you are", {"there you are", "there you two are"}},
+        {"posting a photo", {"you post a photo", "you post a picture"}},
+        {"catch a movie", {"catch a movie"}},
+        {"takes your hand", {"takes your hand"}},
+        {"the rest of the night", {"the rest of the night"}},
+        {"dragging out of bed", {"drag yourself", "drag sophia"}},
+        {"wall to wall", {"wall to wall"}},
+        {"shots for everyone", {"shots for everyone"}},
+        {"ready to go", {"ready to go"}},
+        {"elevator doors", {"elevator doors"}},
+        {"more than anyone", {"more than anyone"}},
+        {"wouldn't miss it", {"wouldn't miss it"}},
+        {"room for two", {"room for two"}},
+        {"a crowd that explodes", {"explodes", "erupts"}},
+    };
+    const auto lines = book_lines();
+    for (const Habit& h : habits) {
+        std::vector<std::string> places;
+        for (const std::string& phrase : h.phrases)
+            for (std::string& p : places_of(lines, phrase, h.opener))
+                places.push_back(std::move(p));
+        std::string all;
+        for (const auto& p : places) all += "\n  " + p;
+        EXPECT_LE(places.size(), 2u) << h.name << " stands " << places.size() << " times:" << all;
+    }
+}
+
+// About 200 characters is what four lines of the box hold with room to spare.
+TEST(HouseStyle, NoLineOverTwoHundredCharacters) {
+    for (const auto& [text, where] : book_lines())
+        EXPECT_LE(text.size(), 200u)
+            << "chapter " << where.chapter << " frame " << where.frame << ": " << text;
 }
 
 }  // namespace
