@@ -90,10 +90,6 @@ void quit_game(Engine& engine) {
     engine.end_game();
 }
 
-auto opens(const char* screen) {
-    return [screen](Engine& engine) { engine.goto_screen(screen); };
-}
-
 auto links_to(const char* key) {
     return [key](Engine& engine) { open_link(engine, key); };
 }
@@ -109,7 +105,8 @@ struct MenuButton {
     std::optional<double> min_chapter;
     std::optional<double> fade;
     const char* sound;
-    std::function<void(Engine&)> action;
+    std::function<void(Engine&)> action;  // or, for a button that only opens a screen:
+    const char* opens = nullptr;
 };
 
 const std::vector<MenuButton>& menu_buttons() {
@@ -117,17 +114,22 @@ const std::vector<MenuButton>& menu_buttons() {
     static const std::vector<MenuButton> buttons = {
         {"button_newgame", "New Game", kCentre, 200, {}, kFade, click, new_game},
         {"button_continue", "Continue", kCentre, 262, {}, kFade, click, continue_game},
-        {"button_extras", "Extras", kCentre, 324, {}, {}, click, opens(kExtrasScreen)},
-        {"button_credits", "Credits", kCentre, 386, {}, kFade, click, opens(kCreditsScreen)},
+        {"button_extras", "Extras", kCentre, 324, {}, {}, click, {}, kExtrasScreen},
+        {"button_credits", "Credits", kCentre, 386, {}, kFade, click, {}, kCreditsScreen},
         {"button_quit", "Quit", kCentre, 448, {}, kFade, "", quit_game},
-        {"button_bios", "Profiles", kLeft, 200, 2, {}, click, opens(kBiosScreen)},
-        {"button_menu_kelvoran", "Kelvoran", kLeft, 262, 18, {}, click, opens(kKelvoranScreen)},
-        {"button_menu_tamsiver", "Tamsiver", kLeft, 324, 32, {}, click, opens(kTamsiverScreen)},
-        {"button_menu_ondralis", "Ondralis", kLeft, 386, 40, {}, click, opens(kOndralisScreen)},
+        {"button_bios", "Profiles", kLeft, 200, 2, {}, click, {}, kBiosScreen},
+        {"button_menu_kelvoran", "Kelvoran", kLeft, 262, 18, {}, click, {}, kKelvoranScreen},
+        {"button_menu_tamsiver", "Tamsiver", kLeft, 324, 32, {}, click, {}, kTamsiverScreen},
+        {"button_menu_ondralis", "Ondralis", kLeft, 386, 40, {}, click, {}, kOndralisScreen},
         {"button_main_twitter", "Twitter", kRight, 386, 15, {}, "", links_to("twitter")},
         {"button_main_facebook", "Facebook", kRight, 448, 15, {}, "", links_to("facebook")},
     };
     return buttons;
+}
+
+std::function<void(Engine&)> press_action(const MenuButton& b) {
+    if (!b.opens) return b.action;
+    return [screen = std::string(b.opens)](Engine& engine) { engine.goto_screen(screen); };
 }
 
 std::string sprite_of(const char* object) {
@@ -161,7 +163,8 @@ void install_main_menu(Engine& engine) {
                                         .min_chapter = b.min_chapter,
                                         .fade_rate = b.fade,
                                         .sound = b.sound,
-                                        .action = b.action});
+                                        .action = press_action(b),
+                                        .leads_to = b.opens ? b.opens : ""});
         }
         e.create<SoundSwitch>(kRight, 324);
         create_head_player_menu(e, kRight, 200);

@@ -18,6 +18,9 @@ public:
     void on_create(Engine&) override { set_timer(kLogoSteps); }
     void on_timer(Engine& engine) override { engine.goto_screen(kTitleScreen); }
     void on_tap(Engine& engine) override { engine.goto_screen(kTitleScreen); }
+    void art_soon(Engine& engine, ArtList& art) const override {
+        art.add(engine.screen_art(kTitleScreen));
+    }
 };
 
 class Title : public PulsingPicture {
@@ -30,6 +33,9 @@ public:
         pulse.grow = 0;
     }
     void on_tap(Engine& engine) override { engine.goto_screen(kMainMenu); }
+    void art_soon(Engine& engine, ArtList& art) const override {
+        art.add(engine.screen_art(kMainMenu));
+    }
     // Here the phone's back key leaves the game; everywhere else it restarts it.
     void on_key(Engine& engine, std::string_view key) override {
         if (is_back_key(key)) engine.end_game();

@@ -84,11 +84,14 @@ struct ButtonSpec {
     std::optional<Pulse> pulse = {};       // none: drawn at its own size
     std::string sound = {};                // played once on a press, "" for none
     std::function<void(Engine&)> action = {};
+    // The screen a press opens, if any: its pictures are made ready meanwhile.
+    std::string leads_to = {};
 };
 
 // A pressable picture. A press acts at every alpha, also while fading in.
 class Button : public Instance {
 public:
+    void art_soon(Engine& engine, ArtList& art) const override;
     explicit Button(ButtonSpec spec);
     bool takes_press() const override { return true; }
     void on_create(Engine& engine) override;

@@ -210,8 +210,8 @@ std::vector<std::string> check_art(const Assets& assets) {
     return problems;
 }
 
-SDL_Surface* load_sub_image(Engine& engine, const std::string& name, int sub, std::string& error) {
-    const Assets& assets = engine.assets();
+SDL_Surface* draw_sub_image(const Assets& assets, const std::string& name, int sub,
+                            std::string& error) {
     if (!assets.has_sprite(name)) {
         error = "no sprite named " + name;
         return nullptr;
@@ -238,11 +238,25 @@ SDL_Surface* load_sub_image(Engine& engine, const std::string& name, int sub, st
         render_svg(files[std::min<std::size_t>(sub, files.size() - 1)], spec.w, spec.h, error);
     if (!drawn) return nullptr;
     place(drawn.get(), picture.get(), 0, spec.w, spec.h);
+    return picture.release();
+}
+
+void letter_sub_image(Engine& engine, const std::string& name, int sub, SDL_Surface* picture) {
+    const Assets& assets = engine.assets();
+    if (!picture || !assets.has_sprite(name) || !replacement_sprite(assets, name).empty()) return;
+    const SpriteSpec& spec = assets.sprite(name);
+    const int frames = std::max(1, spec.frames);
+    sub = ((sub % frames) + frames) % frames;
     const std::string& label =
         static_cast<std::size_t>(sub) < spec.labels.size() ? spec.labels[sub] : spec.label;
     if (spec.kind != SpriteKind::picture && !label.empty())
-        letter(picture.get(), 0, spec, label, engine.options().fonts_dir);
-    return picture.release();
+        letter(picture, 0, spec, label, engine.options().fonts_dir);
+}
+
+SDL_Surface* load_sub_image(Engine& engine, const std::string& name, int sub, std::string& error) {
+    SDL_Surface* picture = draw_sub_image(engine.assets(), name, sub, error);
+    letter_sub_image(engine, name, sub, picture);
+    return picture;
 }
 
 SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& error) {

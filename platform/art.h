@@ -43,6 +43,12 @@ SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& e
 // One sub-image alone, w × h: what the renderer makes, so that a sprite's
 // first frame on screen costs one picture, not all of them.
 SDL_Surface* load_sub_image(Engine& engine, const std::string& name, int sub, std::string& error);
+// The same in two halves: the picture from its file, which only reads the
+// catalogue and may run on another thread, then its label lettered on with
+// the game's fonts, which must run where the fonts are used.
+SDL_Surface* draw_sub_image(const Assets& assets, const std::string& name, int sub,
+                            std::string& error);
+void letter_sub_image(Engine& engine, const std::string& name, int sub, SDL_Surface* picture);
 SDL_Surface* load_backdrop(const Assets& assets, int number, std::string& error);
 
 }  // namespace bw

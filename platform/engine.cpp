@@ -52,7 +52,32 @@ void Engine::adopt(std::unique_ptr<Instance> instance) {
     Instance& ref = *instance;
     ref.serial_ = next_serial_++;
     instances_.push_back(std::move(instance));
-    ref.on_create(*this);
+    if (!previewing_) ref.on_create(*this);
+}
+
+ArtList Engine::art_soon() {
+    ArtList art;
+    for (Instance* i : live()) i->art_soon(*this, art);
+    return art;
+}
+
+const ArtList& Engine::screen_art(const std::string& name) {
+    if (auto known = screen_art_.find(name); known != screen_art_.end()) return known->second;
+    ArtList art;
+    if (auto builder = screens_.find(name); builder != screens_.end() && !previewing_) {
+        std::vector<std::unique_ptr<Instance>> running;
+        running.swap(instances_);
+        const std::optional<int> backdrop = backdrop_;
+        backdrop_.reset();
+        previewing_ = true;
+        builder->second(*this);
+        previewing_ = false;
+        if (backdrop_) art.backdrop(*backdrop_);
+        for (const auto& i : instances_) i->art_shown(*this, art);
+        instances_.swap(running);  // the previewed ones go with `running`
+        backdrop_ = backdrop;
+    }
+    return screen_art_[name] = std::move(art);
 }
 
 void Engine::remove(Instance& instance) {

@@ -110,6 +110,13 @@ public:
     // or the prompt (its text, caret or selection) changed over it.
     std::uint64_t frame_version() const { return frame_version_; }
 
+    // --- pictures ahead of need
+    // What the live instances may show after the next tap or two.
+    ArtList art_soon();
+    // What a screen shows as it opens: its instances are built aside, without
+    // their create handlers, and asked (Instance::art_shown). Kept once known.
+    const ArtList& screen_art(const std::string& name);
+
     // --- services
     Audio& audio() { return *audio_; }
     Ads& ads() { return ads_; }
@@ -152,6 +159,8 @@ private:
     SettingsFile config_;
 
     std::map<std::string, ScreenBuilder, std::less<>> screens_;
+    std::map<std::string, ArtList, std::less<>> screen_art_;
+    bool previewing_ = false;  // building a screen aside: no create handlers
     std::vector<std::function<void(Engine&)>> game_start_;
     std::string first_screen_, screen_;
     std::optional<std::string> pending_screen_;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/art_list.h"
 #include "platform/draw_list.h"
 #include "platform/types.h"
 
@@ -45,6 +46,12 @@ public:
     // The sprite drawn for this instance, used by the default hit box.
     std::string sprite;
     int sub_image = 0;
+
+    // The pictures this instance shows as it is made (its sprite, unless it
+    // says otherwise), and the ones it may show after the next tap or two: a
+    // window makes those ready while the screen stands still.
+    virtual void art_shown(const Engine& engine, ArtList& art) const;
+    virtual void art_soon(Engine&, ArtList&) const {}
 
     virtual void on_create(Engine&) {}
     virtual void on_step(Engine&) {}

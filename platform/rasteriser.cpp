@@ -69,11 +69,56 @@ Rasteriser::~Rasteriser() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
+namespace {
+
+std::string backdrop_key(int number) {
+    return "backdrop " + std::to_string(number);
+}
+
+std::string sprite_key(const std::string& name, int sub) {
+    return "sprite " + name + " " + std::to_string(sub);
+}
+
+// Kept under the art budget: a few backdrops (almost 2 MB each) and the
+// sprites of the next frames.
+constexpr std::size_t kPreparedBackdrops = 3;
+constexpr std::size_t kPreparedSprites = 24;
+
+}  // namespace
+
+void Rasteriser::prepare(const ArtList& soon) {
+    const Assets& assets = engine_.assets();
+    std::vector<std::pair<std::string, ArtLoader::Draw>> wishes;
+    std::size_t backdrops = 0, sprites = 0;
+    for (int number : soon.backdrops) {
+        if (backdrops_.count(number) || assets.backdrop_place(number).empty()) continue;
+        if (++backdrops > kPreparedBackdrops) break;
+        wishes.emplace_back(backdrop_key(number), [&assets, number](std::string& error) {
+            return load_backdrop(assets, number, error);
+        });
+    }
+    for (const auto& [name, sub] : soon.sprites) {
+        if (!assets.has_sprite(name)) continue;
+        const int frames = std::max(1, assets.sprite(name).frames);
+        const int s = ((sub % frames) + frames) % frames;
+        if (sprites_.count({name, s})) continue;
+        if (++sprites > kPreparedSprites) break;
+        wishes.emplace_back(sprite_key(name, s), [&assets, name, s](std::string& error) {
+            return draw_sub_image(assets, name, s, error);
+        });
+    }
+    loader_.want(std::move(wishes));
+}
+
 SDL_Texture* Rasteriser::sprite_texture(const std::string& name, int sub) {
     const auto key = std::make_pair(name, sub);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     std::string error;
-    SDL_Surface* surface = load_sub_image(engine_, name, sub, error);
+    SDL_Surface* surface = nullptr;
+    if (loader_.take(sprite_key(name, sub), surface, error))
+        letter_sub_image(engine_, name, sub, surface);
+    else
+        surface = load_sub_image(engine_, name, sub, error);
     if (!surface) std::fprintf(stderr, "brindlewood: %s\n", error.c_str());
     return sprites_[key] = texture_from(renderer_, surface);
 }
@@ -91,7 +136,9 @@ SDL_Texture* Rasteriser::backdrop_texture(int number) {
         backdrop_use_.erase(backdrop_use_.begin());
     }
     std::string error;
-    SDL_Surface* surface = load_backdrop(engine_.assets(), number, error);
+    SDL_Surface* surface = nullptr;
+    if (!loader_.take(backdrop_key(number), surface, error))
+        surface = load_backdrop(engine_.assets(), number, error);
     if (!surface) std::fprintf(stderr, "brindlewood: %s\n", error.c_str());
     SDL_Texture* t = texture_from(renderer_, surface);
     // Backdrops cover the whole screen: a plain copy is much cheaper than blending.

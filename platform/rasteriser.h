@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/art_list.h"
+#include "platform/art_loader.h"
 #include "platform/draw_list.h"
 #include "platform/view_key.h"
 
@@ -27,6 +29,9 @@ public:
     void render();
     // One item over whatever the renderer holds (render() draws every item so).
     void draw_item(const DrawItem& item);
+    // Starts drawing, on a thread of its own, the pictures the screen may show
+    // next that are not made yet; earlier wishes not among them are dropped.
+    void prepare(const ArtList& soon);
     // Whether the picture render() would draw differs from the one this was
     // last asked about (sprites are drawn snapped to whole pixels).
     bool picture_changed();
@@ -93,6 +98,7 @@ private:
     std::map<std::tuple<FontId, int, int, std::string>, TextBlock, ViewKeyLess> blocks_;
     std::map<std::tuple<FontId, LineLook, std::string>, TextTexture, ViewKeyLess> line_textures_;
     int max_texture_w_ = 0, max_texture_h_ = 0;  // 0: no limit
+    ArtLoader loader_;
     TextStats text_stats_;
     std::vector<DrawItem> presented_;
     std::uint64_t frame_counter_ = 0;

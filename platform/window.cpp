@@ -92,7 +92,8 @@ RenderChoice choose_renderer() {
 }
 
 // BRINDLEWOOD_STATS=1: four lines a second on standard error with the
-// presents made, and one at the first frame, for measuring the window's cost.
+// presents made, one at the first frame, and one at every present and every
+// press or key, for measuring the window's cost and how fast a tap shows.
 class PresentStats {
 public:
     PresentStats() {
@@ -103,11 +104,14 @@ public:
     void presented() {
         ++presents_;
         ++second_presents_;
-        if (on_ && presents_ == 1) {
-            auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-            std::fprintf(stderr, "brindlewood: stats: first_frame_unix=%.6f\n",
-                         std::chrono::duration<double>(since_epoch).count());
-        }
+        if (!on_) return;
+        if (presents_ == 1)
+            std::fprintf(stderr, "brindlewood: stats: first_frame_unix=%.6f\n", now());
+        std::fprintf(stderr, "brindlewood: stats: present_unix=%.6f\n", now());
+    }
+    // A press or key arrived: with the presents, how long a tap takes to show.
+    void input() const {
+        if (on_) std::fprintf(stderr, "brindlewood: stats: input_unix=%.6f\n", now());
     }
     void tick(Engine& engine) {
         if (!on_) return;
@@ -129,6 +133,10 @@ public:
     }
 
 private:
+    static double now() {
+        auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration<double>(since_epoch).count();
+    }
     bool on_ = false;
     Uint64 presents_ = 0, second_presents_ = 0, second_start_ = 0;
 };
@@ -175,6 +183,7 @@ int run_window(Engine& engine) {
 
     while (!engine.ended()) {
         SDL_Event e;
+        bool input = false;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT:
@@ -182,8 +191,10 @@ int run_window(Engine& engine) {
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     // Touch also arrives as finger events; skip SDL's mouse copies of them.
-                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                         engine.queue_press(e.button.x, e.button.y);
+                        input = true;
+                    }
                     break;
                 case SDL_FINGERDOWN: {
                     int w = 0, h = 0;
@@ -192,13 +203,18 @@ int run_window(Engine& engine) {
                     SDL_RenderWindowToLogical(renderer, static_cast<int>(e.tfinger.x * w),
                                               static_cast<int>(e.tfinger.y * h), &lx, &ly);
                     engine.queue_press(lx, ly);
+                    input = true;
                     break;
                 }
                 case SDL_KEYDOWN:
-                    if (!e.key.repeat) engine.queue_key(key_name(e.key.keysym.sym));
+                    if (!e.key.repeat) {
+                        engine.queue_key(key_name(e.key.keysym.sym));
+                        input = true;
+                    }
                     break;
                 case SDL_TEXTINPUT:
                     engine.queue_text(e.text.text);
+                    input = true;
                     break;
                 case SDL_WINDOWEVENT:
                     // Only what uncovers or rescales the picture needs it drawn again.
@@ -220,8 +236,14 @@ int run_window(Engine& engine) {
             }
         }
         if (engine.ended()) break;
-
         Uint64 now = SDL_GetPerformanceCounter();
+        if (input) {
+            // A press is answered in this pass, not at the next step due: the
+            // step runs now and the fixed rate goes on from here.
+            stats.input();
+            next = std::min(next, now);
+            idle_steps = 0;
+        }
         int budget = 5;  // never spiral after a stall
         while (now >= next && budget-- > 0) {
             engine.run_step();
@@ -243,6 +265,8 @@ int run_window(Engine& engine) {
                 raster->render();
                 SDL_RenderPresent(renderer);
                 stats.presented();
+                // What the next tap may bring is drawn meanwhile, off this thread.
+                raster->prepare(engine.art_soon());
             }
             drawn_version = engine.frame_version();
         }

@@ -154,6 +154,29 @@ void ChapterObject::on_draw(Engine& engine, DrawList& list) {
     }
 }
 
+void ChapterObject::art_soon(Engine& engine, ArtList& art) const {
+    // Any branch of the next three frames may come: a few pictures too many
+    // cost less than a tap that waits for one.
+    constexpr int kFramesAhead = 3;
+    const Store& s = store(engine);
+    for (const auto* list : {&chapter_->tap.list, &chapter_->timer.list}) {
+        for (const Block& b : *list) {
+            if (b.frame < s.current_frame || b.frame >= s.current_frame + kFramesAhead) continue;
+            if (b.new_backdrop) art.backdrop(*b.new_backdrop);
+            if (b.kind == BlockKind::end) art.backdrop(kEndOfChapterBackdrop);
+            if (b.kind == BlockKind::choice) art.sprite("button_choice", 0);
+            if (b.kind == BlockKind::look) {
+                PlayerLookChoose().art_shown(engine, art);
+                ButtonConfirmLook().art_shown(engine, art);
+            }
+            for (const Line& l : b.lines) {
+                if (const Speaker* sp = find_speaker(l.speaker))
+                    art.sprite(sp->sprite, portrait_sub_image(engine, *sp));
+            }
+        }
+    }
+}
+
 void add_chapter_screen(Engine& engine, const Chapter& chapter) {
     engine.add_screen(chapter.screen_name(),
                       [&chapter](Engine& e) { e.create<ChapterObject>(chapter); });

@@ -54,6 +54,11 @@ const Speaker& speaker_at(int index) {
     return kSpeakers[index];
 }
 
+int portrait_sub_image(Engine& engine, const Speaker& speaker) {
+    if (std::string_view(speaker.key) != "player") return 0;
+    return sub_image_of(store(engine).player_look, engine.assets().sprite(speaker.sprite).frames);
+}
+
 void draw_dialogue(Engine& engine, const ChapterObject& chapter, DrawList& list) {
     if (chapter.dialogue.empty()) return;
     list.set_alpha(0.65);
@@ -79,10 +84,7 @@ void draw_character(Engine& engine, const ChapterObject& chapter, DrawList& list
     const Speaker* sp = find_speaker(chapter.character);
     if (!sp) return;
     const Store& s = store(engine);
-    const bool own_look = std::string_view(sp->key) == "player";
-    const int sub =
-        own_look ? sub_image_of(s.player_look, engine.assets().sprite(sp->sprite).frames) : 0;
-    list.sprite(sp->sprite, sub, sp->left ? 136 : 664, 336);
+    list.sprite(sp->sprite, portrait_sub_image(engine, *sp), sp->left ? 136 : 664, 336);
     const std::string name = sp->shown ? std::string(sp->shown) : s.player_name;
     list.set_alpha(1);
     list.outlined_text(16, 2, name, {sp->colour, kSilver, sp->colour, kSilver});

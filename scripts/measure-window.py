@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The window's cost, measured on the real game: starts it in a window under
-Xvfb (software OpenGL, no GPU), clicks through the logo, title, main menu, ad
-card, a chapter line and the name prompt with xdotool, and prints launch ->
-first frame, peak memory, idle CPU and presents per second on each screen.
+Xvfb (no GPU: the game draws with SDL's software renderer), clicks through the
+logo, title, main menu, ad card, a chapter line and the name prompt with
+xdotool, and prints launch -> first frame, peak memory, idle CPU and presents
+per second on each screen, and how long a tap takes to show: from the press
+reaching the game to the next present, on still chapter lines, on lines that
+bring a new backdrop, and on a menu button.
 
     scripts/measure-window.py [BINARY] [--runs N]
 
@@ -27,10 +30,10 @@ STAT_LINE = re.compile(r"screen=(\S+) ad=(\d) prompt=(\d) presents=(\d+) ms=([\d
 class Game:
     def __init__(self, binary, display):
         self.save_dir = tempfile.mkdtemp(prefix="brindlewood-window-")
-        env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1",
-                   SDL_AUDIODRIVER="dummy", BRINDLEWOOD_STATS="1")
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", BRINDLEWOOD_STATS="1")
         self.seconds = []  # (arrival time, screen, ad, prompt, presents, ms): 4 a second
         self.first_frame = None
+        self.inputs, self.presents = [], []  # the game's own clock, seconds since the epoch
         self.launched = time.time()
         self.proc = subprocess.Popen([binary, "--save-dir", self.save_dir], env=env,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
@@ -42,6 +45,10 @@ class Game:
         for line in self.proc.stderr:
             if "first_frame_unix=" in line:
                 self.first_frame = float(line.split("=")[1])
+            elif "input_unix=" in line:
+                self.inputs.append(float(line.split("=")[1]))
+            elif "present_unix=" in line:
+                self.presents.append(float(line.split("=")[1]))
             m = STAT_LINE.search(line)
             if m:
                 self.seconds.append((time.time(), m[1], m[2] == "1", m[3] == "1", int(m[4]),
@@ -68,6 +75,29 @@ class Game:
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
                         "click", "1"], check=True, timeout=10,
                        env=dict(os.environ, DISPLAY=self.display))
+
+    def tap(self, x, y, timeout=3.0):
+        """A click, and the milliseconds from the press reaching the game to the
+        next picture it presents."""
+        seen = len(self.inputs)
+        self.click(x, y)
+        start = time.time()
+        while time.time() - start < timeout:
+            if len(self.inputs) > seen:
+                pressed = self.inputs[seen]
+                after = [p for p in self.presents if p >= pressed]
+                if after:
+                    return 1000 * (after[0] - pressed)
+            time.sleep(0.005)
+        raise RuntimeError(f"no picture after the click at ({x}, {y})")
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", *keys], check=True, timeout=10,
+                       env=dict(os.environ, DISPLAY=self.display))
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", text], check=True,
+                       timeout=10, env=dict(os.environ, DISPLAY=self.display))
 
     def wait_for(self, screen, ad=False, prompt=False, timeout=8.0):
         start = time.time()
@@ -114,7 +144,7 @@ def one_run(binary, display):
         r["main menu"] = g.idle(5.0)
         time.sleep(max(0.0, 10.0 - (time.time() - menu_opened)))
         r["peak memory, menu + 10 s idle (MB)"] = g.peak_mb()
-        g.click(400, 324)  # Extras
+        r["tap -> picture: menu button (ms)"] = g.tap(400, 324)  # Extras
         g.wait_for("myroom_extras")
         g.click(90, 40)  # Back: the ad card covers the menu for 1.5 s
         g.wait_for("myroom_mainmenu", ad=True, timeout=3)
@@ -123,7 +153,8 @@ def one_run(binary, display):
         time.sleep(0.5)
         g.click(400, 200)  # New Game
         g.wait_for("myroom_chapter_01")
-        g.click(400, 500)  # past the card, to the first line
+        time.sleep(1.0)  # the chapter card stands
+        new_backdrop = [g.tap(400, 500)]  # past the card, to the first line and its backdrop
         time.sleep(1.2)
         r["chapter line"] = g.idle(4.0)
         g.click(400, 500)
@@ -136,6 +167,23 @@ def one_run(binary, display):
         g.wait_for("myroom_chapter_01", prompt=True)
         time.sleep(0.5)
         r["name prompt"] = g.idle(4.0)
+        g.type("Sam")
+        g.key("Return")
+        time.sleep(1.0)
+        still = []
+        for _ in range(4):  # frames 4 to 7: narration over the same bedroom
+            still.append(g.tap(400, 500))
+            time.sleep(0.8)
+        for _ in range(4):  # Sophia comes in, then the quiz question
+            g.click(400, 500)
+            time.sleep(0.5)
+        g.click(450, 200)  # "So Awesome!"
+        time.sleep(1.0)
+        g.click(400, 500)  # goodbye on the driveway
+        time.sleep(1.0)
+        new_backdrop.append(g.tap(400, 500))  # on the road: a new backdrop
+        r["tap -> picture: still line (ms)"] = max(still)
+        r["tap -> picture: new backdrop (ms)"] = max(new_backdrop)
     finally:
         g.stop()
     return r
@@ -165,7 +213,8 @@ def main():
         xvfb.terminate()
         xvfb.wait()
 
-    print(f"windowed measure: {args.runs} runs under Xvfb, software OpenGL (min .. max)")
+    print(f"windowed measure: {args.runs} runs under Xvfb, no GPU (min .. max; taps: the slowest "
+          "of each run)")
     for key in runs[0]:
         values = [r[key] for r in runs]
         if isinstance(values[0], tuple):

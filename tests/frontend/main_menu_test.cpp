@@ -272,3 +272,36 @@ TEST(MainMenu, BackKeysEndTheGameOnlyOnTheTitleScreen) {
 
 }  // namespace
 }  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+bool names_sprite(const ArtList& art, const std::string& name) {
+    for (const auto& [sprite, sub] : art.sprites)
+        if (sprite == name) return true;
+    return false;
+}
+
+// A button is answered within a frame when the screen it opens is drawn
+// before the press: the title names the menu's pictures, and the menu names
+// those of every screen its buttons open.
+TEST(MenuArt, ScreensOneTapAwayAreNamedAhead) {
+    GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", 41}}})});
+    g.open_screen("myroom_title");
+    ArtList soon = g.engine().art_soon();
+    EXPECT_EQ(soon.backdrops, std::vector<int>{9});
+    EXPECT_TRUE(names_sprite(soon, "spr_menu_title"));
+    EXPECT_TRUE(names_sprite(soon, "spr_button_newgame"));
+
+    g.open_screen("myroom_mainmenu");
+    soon = g.engine().art_soon();
+    for (const char* sprite : {"spr_menu_title_extras", "spr_menu_title_credits", "spr_npc_bios",
+                               "spr_promo_kelvoran", "spr_promo_tamsiver", "spr_promo_ondralis"})
+        EXPECT_TRUE(names_sprite(soon, sprite)) << sprite;
+    // Naming them opened nothing: the menu is still the menu, its music on.
+    EXPECT_EQ(g.state()["screen"], "myroom_mainmenu");
+    EXPECT_EQ(g.state()["music"], "bgm_menu");
+}
+
+}  // namespace
+}  // namespace bw::test

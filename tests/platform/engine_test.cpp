@@ -243,6 +243,43 @@ TEST(TextLayout, HashBreaksLinesAndLongTextWraps) {
     EXPECT_EQ(t.lines(kDefaultFont, "no wrap at all even when long", -1).size(), 1u);
 }
 
+// A screen's pictures are known without opening it: its instances are built
+// aside, no create handler runs, and the running screen is left as it was.
+TEST_F(EngineTest, ScreenArtIsReadOffAScreenWithoutOpeningIt) {
+    struct Noisy : Instance {
+        explicit Noisy(int& created) : Instance("noisy"), created_(created) {
+            sprite = "poster";
+            sub_image = 2;
+        }
+        void on_create(Engine&) override { ++created_; }
+        int& created_;
+    };
+    struct Hinting : Instance {
+        Hinting() : Instance("hinting") {}
+        void art_soon(Engine& e, ArtList& art) const override { art.add(e.screen_art("gallery")); }
+    };
+    int created = 0;
+    engine.add_screen("gallery", [&](Engine& e) {
+        e.set_backdrop(7);
+        e.create<Noisy>(created);
+        e.create<Probe>(log, "framed");
+    });
+    engine.set_backdrop(3);
+    const std::vector<std::string> before = names();
+    const ArtList& art = engine.screen_art("gallery");
+    EXPECT_EQ(art.backdrops, std::vector<int>{7});
+    EXPECT_EQ(art.sprites, (std::vector<std::pair<std::string, int>>{{"poster", 2}, {"probe", 0}}));
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(engine.backdrop(), 3);
+    EXPECT_TRUE(engine.screen_art("no such screen").sprites.empty());
+
+    // Live instances say what may come next; here, the gallery one tap away.
+    engine.create<Hinting>();
+    EXPECT_EQ(engine.art_soon().backdrops, std::vector<int>{7});
+    EXPECT_EQ(created, 0);
+}
+
 TEST_F(EngineTest, FontAndAlphaStayInForceAcrossSteps) {
     struct Setter : Instance {
         Setter() : Instance("setter") {}

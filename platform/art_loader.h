@@ -1,0 +1,60 @@
+#pragma once
+// Draws pictures from their files on a thread of its own, ahead of need, so
+// that a tap which brings a new backdrop does not wait for it to be drawn.
+// Only file-to-pixels work runs there (SVG and PNG decoding into surfaces of
+// its own); everything that touches the renderer or the fonts stays on the
+// calling thread. The thread starts with the first wish.
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace bw {
+
+class ArtLoader {
+public:
+    // Draws one picture; must be safe to run on another thread.
+    using Draw = std::function<SDL_Surface*(std::string& error)>;
+
+    ArtLoader() = default;
+    ~ArtLoader();
+    ArtLoader(const ArtLoader&) = delete;
+    ArtLoader& operator=(const ArtLoader&) = delete;
+
+    // The pictures wanted now, most pressing first: new ones are queued, and
+    // any earlier wish that is not among them is dropped, drawn or not.
+    void want(std::vector<std::pair<std::string, Draw>> wishes);
+    // Hands over the picture wished for as `key`, drawing it at once if the
+    // thread has not come to it and waiting if it is being drawn. False when
+    // nothing was wished for under that key (the caller draws it itself).
+    bool take(const std::string& key, SDL_Surface*& surface, std::string& error);
+    // How many wishes are queued, being drawn or waiting to be taken.
+    std::size_t pending() const;
+
+private:
+    enum class State { queued, drawing, done };
+    struct Wish {
+        Draw draw;
+        State state = State::queued;
+        bool dropped = false;  // no longer wanted while it was being drawn
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    void work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, drawn_;
+    std::map<std::string, Wish> wishes_;
+    std::deque<std::string> queue_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace bw
