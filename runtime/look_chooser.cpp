@@ -1,18 +1,12 @@
 #include "runtime/look_chooser.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "platform/engine.h"
 #include "runtime/answer_buttons.h"
 #include "runtime/store.h"
 
 namespace bw {
-
-int sub_image_of(double value, int frames) {
-    if (frames <= 0 || !std::isfinite(value)) return 0;
-    const double wrapped = std::fmod(std::floor(value), frames);
-    return static_cast<int>(wrapped < 0 ? wrapped + frames : wrapped);
-}
 
 PlayerLookChoose::PlayerLookChoose() : Instance("player_look_choose") {
     sprite = "spr_npc_player";  // the same looks, in the same order, as the portrait
