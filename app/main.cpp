@@ -162,11 +162,10 @@ int main(int argc, char** argv) {
         file.open(script);
         if (!file) return refuse("cannot read script " + script);
     }
-    // A kill during an earlier save can leave its temporary file behind.
-    bw::SettingsFile::remove_leftovers(save_dir + "/" + bw::kSaveFile);
-
     try {
         bw::Engine engine(options);
+        // A kill during an earlier save can leave its temporary file behind.
+        bw::SettingsFile::remove_leftovers(engine.save_path(bw::kSaveFile));
         bw::install_game(engine);
         if (!art_complete(engine)) return 1;
         if (!headless) {

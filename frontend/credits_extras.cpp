@@ -1,11 +1,10 @@
-// The credits, the extras page of the studio's other games, the stay-tuned
-// screen, and the back button that leads home to the main menu.
+// The credits, the extras page of the studio's other games and the stay-tuned
+// screen.
 #include "frontend/screens.h"
 #include "frontend/widgets.h"
 #include "platform/engine.h"
 #include "runtime/dialogue_view.h"
 #include "runtime/links.h"
-#include "runtime/scripts.h"
 #include "runtime/store.h"
 
 namespace bw {
@@ -16,11 +15,10 @@ constexpr const char* kCredits =
     "Brindlewood, a Vellmora Studio game##"
     "Story and writing: the Vellmora Studio writers#"
     "Design and programming: the Vellmora Studio developers#"
-    "Art: the Vellmora Studio art team, drawn as SVG pictures#"
+    "Art: the Vellmora Studio art team#"
     "Music and sound: the Vellmora Studio artists##"
     "Made with free software, with our thanks:#"
-    "SDL2, SDL2_ttf, SDL2_mixer and SDL2_image (zlib licence),#"
-    "whose SVG loader draws every picture#"
+    "SDL2, SDL2_ttf, SDL2_mixer and SDL2_image (zlib licence)#"
     "DejaVu fonts (Bitstream Vera licence)#"
     "inih (BSD licence)#"
     "nlohmann/json (MIT licence)#"
@@ -62,11 +60,6 @@ void social_button(Engine& engine, const char* object, const char* key, double x
                                      .action = [key](Engine& e) { open_link(e, key); }});
 }
 
-void go_back(Engine& engine) {
-    call_ads(engine);
-    engine.goto_screen(kMainMenu);
-}
-
 }  // namespace
 
 const char* stay_tuned_next(const Engine& engine) {
@@ -76,15 +69,6 @@ const char* stay_tuned_next(const Engine& engine) {
     return kMainMenu;
 }
 
-void create_back_button(Engine& engine) {
-    engine.create<Button>(ButtonSpec{.object = "button_back",
-                                     .sprite = "spr_button_back",
-                                     .x = 90,
-                                     .y = 40,
-                                     .sound = "sfx_girl_laugh",
-                                     .action = go_back});
-}
-
 void install_credits_extras(Engine& engine) {
     Assets& assets = engine.assets();
     define_picture(assets, "spr_menu_title_credits", SpriteKind::logo, "Credits", 360, 80);
@@ -92,7 +76,6 @@ void install_credits_extras(Engine& engine) {
     define_picture(assets, "spr_menu_title_extras", SpriteKind::logo, "More Games", 360, 80);
     define_panel(assets, "spr_button_credits_twitter", "Twitter", 200, 52);
     define_panel(assets, "spr_button_credits_facebook", "Facebook", 200, 52);
-    define_panel(assets, "spr_button_back", "Back", 140, 48);
 
     engine.add_screen(kCreditsScreen, [](Engine& e) {
         e.create<CreditsTitle>();

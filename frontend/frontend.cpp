@@ -22,6 +22,7 @@ void declare_sounds(Assets& assets) {
 void install_frontend(Engine& engine) {
     declare_sounds(engine.assets());
     install_heads(engine);
+    install_back_button(engine);
     install_title(engine);
     install_main_menu(engine);
     install_credits_extras(engine);

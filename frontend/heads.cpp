@@ -2,7 +2,6 @@
 #include "frontend/screens.h"
 #include "frontend/widgets.h"
 #include "platform/engine.h"
-#include "runtime/look_chooser.h"
 #include "runtime/store.h"
 
 namespace bw {

@@ -2,7 +2,6 @@
 #include "frontend/profiles.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -15,43 +14,43 @@ namespace bw {
 namespace {
 
 constexpr std::array<Profile, 14> kProfiles{{
-    {"Name: Sophia", "Age: 19 years old", "Zodiak: Capricorn",
+    {"Name: Sophia", "spr_npc_sophia", "Age: 19 years old", "Zodiak: Capricorn",
      "Bio: Your lifelong best friend, nearly always in a sunny mood. She loves going out. She "
      "tries anything new."},
-    {"Name: Chris", "Age: 21 years old", "Zodiak: Scorpio",
+    {"Name: Chris", "spr_npc_chris", "Age: 21 years old", "Zodiak: Scorpio",
      "Bio: A gamer through and through, who writes software on the side. He is a little "
      "introverted, though."},
-    {"Name: Peter", "Age: 19 years old", "Zodiak: Gemini",
+    {"Name: Peter", "spr_npc_peter", "Age: 19 years old", "Zodiak: Gemini",
      "Bio: A proud geek, and a clever one too. He has a comeback ready before you have "
      "finished."},
-    {"Name: Beth", "Age: 18 years old", "Zodiak: Libra",
+    {"Name: Beth", "spr_npc_beth", "Age: 18 years old", "Zodiak: Libra",
      "Bio: A studious top student, always found at the library. She's got a crush on Peter."},
-    {"Name: Isaac", "Age: 23 years old", "Zodiak: Leo",
+    {"Name: Isaac", "spr_npc_isaac", "Age: 23 years old", "Zodiak: Leo",
      "Bio: A creative musician, and a bit of a rebel. He never says no to a good party!"},
-    {"Name: Chandra", "Age: 22 years old", "Zodiak: Cancer",
+    {"Name: Chandra", "spr_npc_chandra", "Age: 22 years old", "Zodiak: Cancer",
      "Bio: An adventurous free spirit who goes wherever the day takes her. She likes her "
      "relationships open and her options wide."},
-    {"Name: Adam", "Age: 24 years old", "Zodiak: Taurus",
+    {"Name: Adam", "spr_npc_adam", "Age: 24 years old", "Zodiak: Taurus",
      "Bio: The star of the football team. Every party wants him there. He's something of a "
      "womaniser, so be careful."},
-    {"Name: Anna", "Age: 22 years old", "Zodiak: Aries",
+    {"Name: Anna", "spr_npc_anna", "Age: 22 years old", "Zodiak: Aries",
      "Bio: Popular and a good student too, she hates losing at anything. She lives for gossip "
      "and attention."},
-    {"Name: Lily", "Age: 22 years old", "Zodiak: Gemini",
+    {"Name: Lily", "spr_npc_lily", "Age: 22 years old", "Zodiak: Gemini",
      "Bio: Outgoing yet shy at times, and very interested in boys. She's young for her age."},
-    {"Name: Jacob", "Age: 21 years old", "Zodiak: Capricorn",
+    {"Name: Jacob", "spr_npc_jacob", "Age: 21 years old", "Zodiak: Capricorn",
      "Bio: Withdrawn, and close to despair, he keeps to himself. A gifted musician, headed for "
      "stardom."},
-    {"Name: Alyssa", "Age: 24 years old", "Zodiak: Virgo",
+    {"Name: Alyssa", "spr_npc_alyssa", "Age: 24 years old", "Zodiak: Virgo",
      "Bio: The dorm's resident advisor, who keeps the building running. She sets a good example "
      "for all. Things at home are harder than she shows."},
-    {"Name: Cory", "Age: 20 years old", "Zodiak: Aquarius",
+    {"Name: Cory", "spr_npc_cory", "Age: 20 years old", "Zodiak: Aquarius",
      "Bio: Shy, and he keeps his orientation to himself at first. He works at the Cafe on "
      "campus and later ends up running it."},
-    {"Name: William", "Age: 21 years old", "Zodiak: Sagittarius",
+    {"Name: William", "spr_npc_william", "Age: 21 years old", "Zodiak: Sagittarius",
      "Bio: Smart, focused, and a little awkward, he is always busy. He acts as if his time is "
      "running out."},
-    {"Name: Sid", "Age: 25 years old", "Zodiak: Taurus",
+    {"Name: Sid", "spr_npc_sid", "Age: 25 years old", "Zodiak: Taurus",
      "Bio: Socially awkward, and something about him makes people feel uneasy the moment he "
      "walks in. He's the threat Sophia will come to fear most of all."},
 }};
@@ -118,11 +117,7 @@ void install_profiles(Engine& engine) {
     // of its size, between the paging buttons, standing on the screen's bottom
     // edge below the longest bio.
     std::vector<std::string> portraits;
-    for (const Profile& p : kProfiles) {
-        std::string name(std::string_view(p.name).substr(std::string_view("Name: ").size()));
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        portraits.push_back("spr_npc_" + name);
-    }
+    for (const Profile& p : kProfiles) portraits.emplace_back(p.portrait);
     assets.define_sprite(
         "spr_npc_bios",
         SpriteSpec{.w = 180, .h = 300, .frames = kCount, .ox = 90, .oy = 170, .from = portraits});

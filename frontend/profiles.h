@@ -6,6 +6,7 @@ namespace bw {
 
 struct Profile {
     const char* name;
+    const char* portrait;  // the sprite of the character's own portrait
     const char* age;
     const char* zodiak;
     const char* bio;

@@ -21,6 +21,7 @@ void install_credits_extras(Engine& engine);
 void install_profiles(Engine& engine);
 void install_promotions(Engine& engine);
 void install_heads(Engine& engine);
+void install_back_button(Engine& engine);
 
 // Where a tap on the stay-tuned screen leads: a promotion screen for the
 // chapters 19 and 33, the main menu for any other.

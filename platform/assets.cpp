@@ -1,6 +1,14 @@
 #include "platform/assets.h"
 
+#include <cmath>
+
 namespace bw {
+
+int sub_image_of(double value, int frames) {
+    if (frames <= 0 || !std::isfinite(value)) return 0;
+    const double wrapped = std::fmod(std::floor(value), frames);
+    return static_cast<int>(wrapped < 0 ? wrapped + frames : wrapped);
+}
 
 const SpriteSpec& Assets::sprite(const std::string& name) const {
     static const SpriteSpec fallback{};

@@ -40,6 +40,11 @@ struct SpriteSpec {
     std::vector<std::string> from = {};
 };
 
+// A sub-image number from a stored value such as player_look: whole and within
+// the sprite's frames for any finite value (a save file can hold 1e10 or -3.7);
+// anything else is 0. Converting first would be undefined for large values.
+int sub_image_of(double value, int frames);
+
 struct SoundSpec {
     bool music = false;
     double seconds = 1.0;  // a track's loop length or an effect's length

@@ -202,18 +202,24 @@ void Engine::handle_prompt_input(const Input& in) {
     }
 }
 
+void Engine::take_input(bool game_runs) {
+    std::vector<Input> pending;
+    pending.swap(input_);
+    for (const Input& in : pending) {
+        if (prompt_.is_open())
+            handle_prompt_input(in);
+        else if (game_runs)
+            handle_input(in);
+        else
+            input_.push_back(in);  // whatever follows the answer waits for the next step
+    }
+}
+
 void Engine::run_step() {
     if (ended_) return;
     if (prompt_.is_open()) {
         // The game is held while the prompt is open.
-        std::vector<Input> pending;
-        pending.swap(input_);
-        for (const Input& in : pending) {
-            if (prompt_.is_open())
-                handle_prompt_input(in);
-            else
-                input_.push_back(in);  // whatever follows the answer waits for the next step
-        }
+        take_input(/*game_runs=*/false);
         compare_overlays();
         return;
     }
@@ -229,14 +235,7 @@ void Engine::run_step() {
         }
     }
 
-    std::vector<Input> pending;
-    pending.swap(input_);
-    for (const Input& in : pending) {
-        if (prompt_.is_open())
-            handle_prompt_input(in);
-        else
-            handle_input(in);
-    }
+    take_input(/*game_runs=*/true);
 
     for (Instance* i : live())
         if (!i->removed_) i->on_step(*this);

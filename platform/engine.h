@@ -141,6 +141,9 @@ private:
     void adopt(std::unique_ptr<Instance> instance);
     void handle_input(const Input& input);
     void handle_prompt_input(const Input& input);
+    // Hands the queued input out in order: to the prompt while it is open, else to the game; in
+    // a held step (game_runs false) the game's share waits for the next step.
+    void take_input(bool game_runs);
     void deliver_press(Instance* target);
     void build_frame();
     void compare_overlays();

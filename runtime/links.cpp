@@ -1,27 +1,15 @@
 #include "runtime/links.h"
 
-#include <array>
-
 #include "platform/engine.h"
 
 namespace bw {
 
 namespace {
 
-constexpr std::array<LinkSetting, 12> kLinks{{
-    {"twitter", "https://twitter.com/vellmorastudio"},
-    {"facebook", "https://www.facebook.com/vellmorastudio"},
-    {"kelvoran", "https://play.google.com/store/apps/details?id=com.vellmora.kelvoran"},
-    {"tamsiver", "https://play.google.com/store/apps/details?id=com.vellmora.tamsiver"},
-    {"ondralis", "https://play.google.com/store/apps/details?id=com.vellmora.ondralis"},
-    {"brevanth", "https://play.google.com/store/apps/details?id=com.vellmora.brevanth"},
-    {"gribbleton", "https://play.google.com/store/apps/details?id=com.vellmora.gribbleton"},
-    {"quorvale", "https://play.google.com/store/apps/details?id=com.vellmora.quorvale"},
-    {"zenthrop", "https://play.google.com/store/apps/details?id=com.vellmora.zenthrop"},
-    {"lorimund", "https://play.google.com/store/apps/details?id=com.vellmora.lorimund"},
-    {"pellucan", "https://play.google.com/store/apps/details?id=com.vellmora.pellucan"},
-    {"vorlaine", "https://play.google.com/store/apps/details?id=com.vellmora.vorlaine"},
-}};
+// The shipped settings file's addresses, so that a missing file or key opens the same page.
+constexpr LinkSetting kLinks[] = {
+#include "runtime/link_table.inc"
+};
 
 }  // namespace
 

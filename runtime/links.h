@@ -1,7 +1,8 @@
 #pragma once
 // The web addresses the game opens: the studio's two social pages and
 // the store pages of its other apps. They live in the [links] section of the
-// game's settings file; a missing file or key gives the built-in address.
+// game's settings file; a missing file or key gives the built-in address,
+// which the build takes from the shipped file (cmake/LinkTable.cmake).
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ class Engine;
 
 struct LinkSetting {
     const char* key;      // the key in section [links]
-    const char* address;  // the built-in address, the same as the shipped file's
+    const char* address;  // the built-in address: the shipped file's
 };
 
 inline constexpr const char* kLinksSection = "links";

@@ -1,18 +1,13 @@
 #include "runtime/look_chooser.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "platform/engine.h"
 #include "runtime/answer_buttons.h"
+#include "runtime/portrait_layout.h"
 #include "runtime/store.h"
 
 namespace bw {
-
-int sub_image_of(double value, int frames) {
-    if (frames <= 0 || !std::isfinite(value)) return 0;
-    const double wrapped = std::fmod(std::floor(value), frames);
-    return static_cast<int>(wrapped < 0 ? wrapped + frames : wrapped);
-}
 
 PlayerLookChoose::PlayerLookChoose() : Instance("player_look_choose") {
     sprite = "spr_npc_player";  // the same looks, in the same order, as the portrait
@@ -32,15 +27,15 @@ void PlayerLookChoose::on_press(Engine& engine) {
 }
 
 void PlayerLookChoose::on_draw(Engine& engine, DrawList& list) {
-    // The portraits are cut at the waist for the bottom of the screen; here the
-    // figure stands higher, so it stands on a card whose edge is that cut.
     const SpriteSpec& spec = engine.assets().sprite(sprite);
-    const double left = x - spec.ox, top = y - spec.oy;
+    const double m = kLookCard.margin;
+    const double left = x - spec.ox - m, top = y - spec.oy - m;
+    const double right = x - spec.ox + spec.w + m, bottom = y - spec.oy + spec.h;
     const double before = list.alpha();
-    list.set_alpha(0.8);
-    list.round_rect(left - 12, top - 12, left + spec.w + 12, top + spec.h, rgb(0xF3E9DC), false);
+    list.set_alpha(kLookCard.fill_alpha);
+    list.round_rect(left, top, right, bottom, kLookCard.fill, false);
     list.set_alpha(1);
-    list.round_rect(left - 12, top - 12, left + spec.w + 12, top + spec.h, rgb(0x2E2430), true);
+    list.round_rect(left, top, right, bottom, kLookCard.outline, true);
     list.set_alpha(before);
     list.sprite(sprite, sub_image, x, y);
 }

@@ -4,11 +4,6 @@
 
 namespace bw {
 
-// A sub-image number from a stored value such as player_look: whole and within
-// the sprite's frames for any finite value (a save file can hold 1e10 or -3.7);
-// anything else is 0. Converting first would be undefined for large values.
-int sub_image_of(double value, int frames);
-
 class PlayerLookChoose : public Instance {
 public:
     PlayerLookChoose();

@@ -8,6 +8,7 @@
 #include "runtime/backdrops.h"
 #include "runtime/chapter_object.h"
 #include "runtime/dialogue_view.h"
+#include "runtime/portrait_layout.h"
 #include "runtime/store.h"
 
 namespace bw {
@@ -15,15 +16,17 @@ namespace bw {
 namespace {
 
 void define_art(Assets& assets) {
-    // Portraits: a point near the neck is placed at the speaker's side of the
-    // screen, so the figure stands on the screen's bottom edge. The player
-    // has as many looks as the art has pictures for.
+    // Portraits; the player has as many looks as the art has pictures for.
     for (int i = 0; i < speaker_count(); ++i) {
         const Speaker& sp = speaker_at(i);
-        SpriteSpec spec{.w = 240, .h = 400, .frames = 1, .ox = 120, .oy = 136};
+        SpriteSpec spec{.w = kPortrait.w,
+                        .h = kPortrait.h,
+                        .frames = 1,
+                        .ox = kPortrait.ox,
+                        .oy = kPortrait.oy};
         if (std::string_view(sp.key) == "player") {
             const int looks = sub_image_files(assets.art_dir(), sp.sprite);
-            spec.frames = looks > 0 ? looks : 4;  // none: the start-up check names the files
+            spec.frames = looks > 0 ? looks : kLooksWithoutArt;
         }
         assets.define_sprite(sp.sprite, spec);
     }
