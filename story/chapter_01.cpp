@@ -76,7 +76,7 @@ const Chapter& chapter_01() {
                 at(29).say("Sophia",
                            "Bigger city, bigger malls. I've already mapped out three of them."),
                 at(30).say("player", "We're supposed to be there to study, remember?"),
-                at(31).say("Sophia", "Study, sure. But college is also about having fun."),
+                at(31).say("Sophia", "Study, sure. In between the parties."),
                 at(32).say("Sophia",
                            "And have you seen the boys on campus? I have. Online. Extensively."),
                 at(33).say("player",

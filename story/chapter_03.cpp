@@ -69,8 +69,9 @@ const Chapter& chapter_03() {
                 at(31).say("Alyssa", "That's it! Welcome to the floor, everyone. Meeting closed."),
                 at(32).say("story", "Everyone drifts out of the common room in twos and threes."),
                 at(33).say("Sophia", "So, what did you think of everyone?"),
-                at(34).say("player",
-                           "Chandra's my favorite so far. And that pizza joke made me starving."),
+                at(34).say(
+                    "player",
+                    "Chandra's my favorite so far. And all that talk of pizza has me starving."),
                 at(35).say("Sophia", "Same. The campus cafeteria, or the food court at the mall?"),
                 at(36).say("player", "The mall. Definitely the mall."),
                 at(37).say("Sophia", "Perfect, I need to look at shoes anyway."),

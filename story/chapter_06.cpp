@@ -44,9 +44,9 @@ const Chapter& chapter_06() {
                            "Welcome to Anatomy 101. I am Professor Langley, and in this hall we "
                            "start on time."),
                 at(15).say("story",
-                           "The student in the next seat already has his laptop open and a row of "
-                           "highlighters lined up. It's Peter from your dorm, who clearly got here "
-                           "early."),
+                           "The student in the next seat has his laptop plugged in and a row of "
+                           "highlighters lined up: Peter from your dorm, early enough to claim the "
+                           "only row with outlets."),
                 at(16).say("Peter", "Hey, neighbor. Need a pen? I brought three. Just in case."),
                 at(17).say("player", "Shh! Langley's looking this way."),
                 at(18).say("Peter",

@@ -66,9 +66,9 @@ const Chapter& chapter_09() {
                            "Someone has set up a beer pong table, and a folding table is stacked "
                            "high with pizza boxes."),
                 at(22).say("story", "It looks like the whole floor has shown up."),
-                at(23).say(
-                    "Alyssa",
-                    "You made it! Welcome, welcome. Grab a slice and make yourselves at home."),
+                at(23).say("Alyssa",
+                           "You made it! Grab a slice before the boys from the end of the hall eat "
+                           "them all."),
                 at(24).say("Sophia",
                            "Lily and Anna are at the beer pong table. I'm going to go show them "
                            "how it's done!"),

@@ -25,7 +25,8 @@ const Chapter& chapter_12() {
                              {"First Exam.", "Pep Rally.", "Gossip."}),
                 at(5).say("Sophia", "Tell me you're still coming to the pep rally tonight."),
                 at(6).say("player",
-                          "That's tonight? It was all over my feed, and it still didn't sink in."),
+                          "Right, the pep rally. I kind of forgot I said I'd try. My head's been "
+                          "buried in notes all week."),
                 at(7).say("Sophia",
                           "You're not backing out on me. Everyone's going to be there, and Anna "
                           "and Lily are saving us seats."),

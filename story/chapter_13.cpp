@@ -14,9 +14,10 @@ const Chapter& chapter_13() {
                 at(0).backdrop(31).say("story",
                                        "Halloween night. Jack-o'-lanterns grin from every window "
                                        "and somewhere across campus someone is already screaming."),
-                at(1).say("story",
-                          "Sophia is out of town visiting her family for the weekend, so the suite "
-                          "is yours and very, very quiet."),
+                at(1).say(
+                    "story",
+                    "Sophia is out of town visiting her family for the weekend, and the suite "
+                    "is all yours."),
                 at(2).say("story",
                           "Spending Halloween alone feels wrong. You pick up your phone and decide "
                           "to call a friend."),
@@ -138,9 +139,9 @@ const Chapter& chapter_13() {
                         }),
 
                 at(24).backdrop(12).say("story",
-                                        "You say goodnight at the dorm stairs. Close to midnight, "
-                                        "Anna and Lily are waiting in the hallway with Adam, mask "
-                                        "in hand."),
+                                        "Back at the dorm you say goodnight, and your friend heads "
+                                        "off to bed. Close to midnight, Anna and Lily are waiting "
+                                        "in the hallway with Adam, mask in hand."),
                 at(25).say("Anna", "It's almost time. Go get Peter, and don't give anything away."),
                 at(26).say("story", "You knock on Peter's door. No answer."),
                 at(27).say(

@@ -127,8 +127,8 @@ const Chapter& chapter_14() {
         .timer =
             {
                 at(20).by_code("player",
-                               {"This snow goes straight through my jacket. Where downtown do I "
-                                "buy a real coat?",
+                               {"This snow goes straight through my jacket. Where do I buy a real "
+                                "coat around here?",
                                 "Alyssa says there's another dorm party soon. Are you two going?"}),
             },
     };

@@ -33,8 +33,8 @@ const Chapter& chapter_15() {
                           "You spent Thanksgiving on campus with your new friends. It wasn't home, "
                           "but it came close."),
                 at(2).say("story",
-                          "Tomorrow you and Sophia are going to the mall for Black Friday. The "
-                          "alarm is set for half past four, and you set a second one to be safe."),
+                          "Tomorrow you and Sophia are going to the mall for Black Friday. You set "
+                          "the alarm for half past four, then a second one to be safe."),
                 at(3).say("story",
                           "Lying in bed, you scroll through VoriRovo and decide to write a post "
                           "before you sleep."),
@@ -164,8 +164,8 @@ const Chapter& chapter_15() {
                     .backdrop(10)
                     .music("bgm_possible")
                     .say("story",
-                         "Monday morning comes too fast. You shuffle into class on almost no "
-                         "sleep."),
+                         "Her words follow you all weekend. On Monday morning you shuffle into "
+                         "class on almost no sleep."),
                 at(68).say("langley", "Welcome back. I trust the turkey was worth it."),
                 at(69).say("langley",
                            "Today we start preparing for the final exam. It will be the biggest "
@@ -176,8 +176,8 @@ const Chapter& chapter_15() {
         .timer =
             {
                 at(5).gain_followers().say("story",
-                                           "You post it, plug in your phone, and you're asleep "
-                                           "before the screen goes dark."),
+                                           "You post it and switch off the lamp. Half past four "
+                                           "is going to hurt."),
                 at(27).by_code(
                     "player",
                     {"Bathing Beauty first! I want new lotions, and maybe a candle for the suite.",

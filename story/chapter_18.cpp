@@ -20,7 +20,7 @@ const Chapter& chapter_18() {
 
                 at(3).backdrop(6).say(
                     "story",
-                    "In the parking garage you load the car until the trunk barely closes."),
+                    "In the parking garage you load the car until the hatch barely closes."),
                 at(4).say("player", "Gas and coffee first. Then nothing but highway."),
                 at(5).say("Sophia",
                           "A whole day on the road, and my mom's Christmas Eve lasagna at the end "
@@ -122,20 +122,20 @@ const Chapter& chapter_18() {
                             at(50).say("story",
                                        "A little warmer now, you both finally drift off to sleep."),
                         }),
-                if_code(
-                    1,
-                    {
-                        at(47)
-                            .act_if(at_most(&Store::sophia_love, 0),
-                                    [](ChapterEnv& e) { e.store.temp_choice = 0; })
-                            .say("Sophia", "Thank you. It's so cold."),
-                        at(48).say("story",
-                                   "Sophia looks up at you. Slowly, she leans in and kisses you."),
-                        at(49).say("story",
-                                   "You kiss her back. For a while, neither of you notices the "
-                                   "cold at all."),
-                        at(50).say("story", "Eventually you fall asleep in each other's arms."),
-                    }),
+                if_code(1,
+                        {
+                            at(47)
+                                .act_if(at_most(&Store::sophia_love, 0),
+                                        [](ChapterEnv& e) { e.store.temp_choice = 0; })
+                                .say("Sophia", "Thank you. It's so cold."),
+                            at(48).say("story",
+                                       "Sophia looks up at you, and for once she doesn't make a "
+                                       "joke. Slowly, she kisses you."),
+                            at(49).say("story",
+                                       "You kiss her back. For a while, neither of you notices the "
+                                       "cold at all."),
+                            at(50).say("story", "Eventually you fall asleep in each other's arms."),
+                        }),
 
                 at(51)
                     .music("bgm_calm_night")

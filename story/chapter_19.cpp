@@ -90,7 +90,7 @@ const Chapter& chapter_19() {
                            "he looked at me?"),
                 at(31).by_code("Sophia",
                                {"Anyway, forget him. We should start getting ready for the party!",
-                                "Wait, you're skipping a party? Since when do you say no to a "
+                                "Anna texted me that you said no. Since when do you skip a "
                                 "party? Are you feeling okay?"}),
                 at(32).by_code(
                     "player",
@@ -163,9 +163,10 @@ const Chapter& chapter_19() {
                 at(49).say("story",
                            "Later everyone ends up in the main room. Anna and Lily are dancing "
                            "with Adam and his friends from the football team."),
-                at(50).say("Anna", "Finally! Where have you been hiding all night?"),
-                at(51).say("Sophia",
-                           "Hiding? I've looked for you two in every room. This place is a maze."),
+                at(50).say("Anna", "Finally! Where did you two disappear to?"),
+                at(51).say(
+                    "Sophia",
+                    "Disappear? I've looked for you two in every room. This place is a maze."),
                 at(52).say("Lily",
                            "Yay, you came! Best party ever, right? I say that every time, but this "
                            "time it's true."),
@@ -192,7 +193,8 @@ const Chapter& chapter_19() {
                             "Cheers, Sophia! Now come on, arm in arm. Let's see who else survived "
                             "the break.")
                     .say_if(code_is(1), "player",
-                            "Cheers, Chris. Walk with me, I want the whole story of your break.")
+                            "Cheers, Chris. Come on, let's do a lap and see who else made it back "
+                            "from the break.")
                     .say_if(code_is(3), "player",
                             "Cheers. Here, take my hand so this crowd can't steal you. That's my "
                             "excuse, anyway.")

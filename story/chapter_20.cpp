@@ -66,7 +66,9 @@ const Chapter& chapter_20() {
                            "...and that's why a colony can survive the winter. Sorry. I talk a lot "
                            "about bees."),
                 at(24).say("story", "Beth laughs, but not at you. She looks delighted."),
-                at(25).say("Beth", "You're strange, Peter. In a good way."),
+                at(25).say("Beth",
+                           "You're strange, Peter. In a good way. Save my seat? I need a coffee "
+                           "before this starts."),
                 at(26).say("story",
                            "Strange in a good way. Is she flirting with you? No one ever flirts "
                            "with you."),
@@ -77,7 +79,7 @@ const Chapter& chapter_20() {
                     .music("bgm_calm_night")
                     .say("story",
                          "Now you are yourself again. That same Monday morning, you wake up and "
-                         "check the clock: you're already late for your first class!"),
+                         "check the clock: you're already running late for your first class!"),
                 at(28).backdrop(7).say("story",
                                        "You rush into the living room. Sophia is standing there "
                                        "holding a dozen red roses."),
@@ -110,8 +112,8 @@ const Chapter& chapter_20() {
                                         "professor is even later."),
                 at(41).say("story", "Down at the front, Isaac and Peter are sitting together."),
                 at(42).say("story",
-                           "Then Beth hurries in, sits down beside Peter, and seems to be flirting "
-                           "with him. Peter? Really? You doubt it."),
+                           "Then Beth hurries back in with a coffee, sits down beside Peter, and "
+                           "seems to be flirting with him. Peter? Really? You doubt it."),
                 at(43).end_chapter(),
                 at(44).open("myroom_chapter_21"),
             },

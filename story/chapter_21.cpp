@@ -51,7 +51,7 @@ const Chapter& chapter_21() {
                 at(16).say("player", "It's okay. I'm listening. Take all the time you need."),
                 at(17).say("story",
                            "She tells you about the fights, a Christmas dinner where nobody spoke, "
-                           "and already dreading next year's holidays in two houses."),
+                           "and how she already dreads next year's holidays in two houses."),
                 at(18).choice("story",
                               "Alyssa looks lonely and vulnerable right now. What do you do?",
                               {"Comfort", "Flirt"}),
@@ -95,7 +95,7 @@ const Chapter& chapter_21() {
                             "I might check the game out later. Someone has to cheer for Adam."),
                         at(28).say("Chris",
                                    "Bring a shovel. I think it's been snowing since Thanksgiving."),
-                        at(29).say("player", "Ha. I'll bring you one too. Enjoy your book, Chris."),
+                        at(29).say("player", "Noted. Enjoy your spaceships, Chris."),
                     }),
                 group(above(&Store::chris_love, 0),
                       {
