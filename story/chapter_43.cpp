@@ -138,7 +138,7 @@ const Chapter& chapter_43() {
             {
                 at(13).by_code("player",
                                {"Let's go to the Bubble Club. For old times' sake.",
-                                "Let's go to the Frat House. It's the last party of the year!"}),
+                                "Let's go to the frat house. It's the last party of the year!"}),
             },
     };
     return chapter;
