@@ -127,7 +127,7 @@ const Chapter& chapter_26() {
                           at(39).say("player", "Thanks. Is that a new shirt? It still has the creases from the package."),
                           at(40).say("Chris",
                                      "I looked up what's playing downtown. A movie, then dinner? I made a list of places. It's a short list."),
-                          at(41).say("player", "That sounds perfect. Let's go."),
+                          at(41).say("player", "A short list is my favorite kind. Let's go."),
                           at(42).backdrop(6).say("story",
                                                  "Down in the garage, Chris opens the passenger door of his car for you."),
                           at(43).say("player", "A real gentleman. Should I be worried?"),
