@@ -53,8 +53,7 @@ const Chapter& chapter_23() {
                 at(21).say("Anna",
                            "I've known about the lake house for years. But she lied to my face the "
                            "whole time, and now he says he loves her. Loves her."),
-                at(22).say("player",
-                           "Then let's not think about them for a while. Just for tonight."),
+                at(22).say("player", "Then let's forget about both of them for an hour. Just one."),
                 at(23).say("story", "Anna nods, but her eyes are still far away."),
                 at(24).say("Anna", "I'd love that. Take my mind off it. Please."),
                 at(25).choice("story", "How do you take Anna's mind off Lily and Adam?",
@@ -110,7 +109,7 @@ const Chapter& chapter_23() {
                 at(52).say("Beth", "Hi, Peter! I was hoping I'd run into you."),
                 at(53).say("story", "Peter lets out a high, nervous laugh."),
                 at(54).say("player", "I'll go find a quiet table over there. You two have fun."),
-                at(55).choice("story", "Time to hit the books. What do you study?",
+                at(55).choice("story", "Peter is no help to anyone now. What do you study?",
                               {"Nervous System", "Skin System", "Muscle System"}),
                 at(57).say("story",
                            "In a far corner, Peter and Beth sit shoulder to shoulder over one open "

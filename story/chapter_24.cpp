@@ -74,9 +74,9 @@ const Chapter& chapter_24() {
                 at(22).say("William",
                            "I know. I'm not waiting that long. If he laughs at me, I'm moving to "
                            "another city."),
-                at(23).say("player",
-                           "Good luck! Though from the look on Cory's face, I don't think you'll "
-                           "need it."),
+                at(23).say(
+                    "player",
+                    "Go get him. From the look on Cory's face, I don't think you'll need luck."),
 
                 at(24)
                     .backdrop(10)
@@ -145,7 +145,7 @@ const Chapter& chapter_24() {
                 at(46).say("player", "It's open!"),
                 at(47).say("story", "The door creaks open. Lily peeks in, looking nervous."),
                 at(48).say("Lily", "Hi, {name}. Is it okay if I come in?"),
-                at(49).say("player", "Lily! Of course. I haven't seen you since the hospital."),
+                at(49).say("player", "Lily! Come in. I haven't seen you since the hospital."),
                 at(50).say("Lily",
                            "I know. I've been hiding. Everyone hates me now, so I wanted to tell "
                            "you my side."),

@@ -55,7 +55,7 @@ const Chapter& chapter_25() {
                 at(17).by_code("Sophia",
                                {"Thank you. That was exactly the right answer. Now I'm ready.",
                                 "Tempting... Show first. Ask me again when we get home."}),
-                at(18).say("player", "Come on, it's time to go. We don't want to miss the start."),
+                at(18).say("player", "Time to go, or we'll miss the start."),
 
                 at(19).backdrop(12).say("story",
                                         "In the hallway you find Adam in a wheelchair, surrounded "
@@ -145,9 +145,9 @@ const Chapter& chapter_25() {
                 at(54).say("player",
                            "I heard Jacob rap in the hallway on Black Friday, but that? That was "
                            "another level."),
-                at(55).say(
-                    "Sophia",
-                    "Right? I've got goosebumps... Oh no. Don't look now, but Sid just walked in."),
+                at(55).say("Sophia",
+                           "Right? I'd buy the album tonight. Oh no. Don't look now, but Sid just "
+                           "walked in."),
                 at(56).say("Alyssa", "Sid? What's wrong with Sid?"),
                 at(57).say("player",
                            "He's been stalking Sophia for weeks. Following her, sending her "
@@ -158,18 +158,17 @@ const Chapter& chapter_25() {
                 at(59).say("Sophia", "It's not a big deal. He's a little intense, that's all."),
                 at(60).say("Isaac", "So? Give it to me straight. What did you think?"),
                 at(61).say("Chris", "That was awesome, man. Seriously, you two killed it."),
-                at(62).say("Chandra",
-                           "You were incredible up there. Come on, I'm buying you a drink."),
+                at(62).say("Chandra", "You were incredible up there. Let me buy you a drink."),
                 at(63).say(
                     "story",
                     "Chandra takes Isaac's hand, and they walk off to the counter together."),
                 at(64).say("Alyssa", "Wait, are those two a couple? Since when?"),
-                at(65).say("player", "No idea. That's news to me too."),
+                at(65).say("player", "No idea. Apparently we're the last to know."),
 
                 at(66)
                     .music("bgm_drama")
                     .say("story",
-                         "Sid walks straight over to your table and sits down in Isaac's empty "
+                         "Sid walks straight over to your table and sits down in Chandra's empty "
                          "chair."),
                 at(67).say("Sid", "Sophia. You haven't called. You haven't written. Why?"),
                 at(68).say("Sophia",

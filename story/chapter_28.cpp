@@ -37,8 +37,8 @@ const Chapter& chapter_28() {
                 at(12).choice("story", "What do you post about?", {"Classes", "Gossip", "Coffee"}),
                 at(14).backdrop(12).gain_followers().say(
                     "story",
-                    "You post it and head out. In the hallway you spot Anna, Adam and Lily "
-                    "together. That can't be good."),
+                    "You pocket your phone and head out. In the hallway you spot Anna, Adam and "
+                    "Lily together. That can't be good."),
 
                 at(15).backdrop(10).say(
                     "player",
@@ -88,7 +88,8 @@ const Chapter& chapter_28() {
                 at(33).say("Anna", "Oh, sweetie. Did you really think he'd pick you?"),
                 at(34).say("player_lily", "Adam, say something. Please."),
                 at(35).say("story", "Adam looks away and says nothing at all."),
-                at(36).say("Anna", "You heard him. Now run along, Lily. Leave."),
+                at(36).say("Anna",
+                           "You heard him. Run along, Lily. Close the door on your way out."),
                 at(37).say("story",
                            "Tears blur your eyes. The plate of cookies shakes in your hands."),
                 at(38).say("player_lily", "You're a monster, Adam. You're both monsters."),

@@ -52,7 +52,7 @@ const Chapter& chapter_29() {
                          "Back at the Cafe, still waiting, you watch Jacob and Isaac try out a "
                          "brand-new song on stage."),
                 at(19).say("Chandra", "Mind if I sit? They wrote this one on Tuesday. Tuesday!"),
-                at(20).say("player", "They're great. Have a seat."),
+                at(20).say("player", "Sure. They sound amazing tonight."),
                 at(21).say("Chandra",
                            "After spring break we're planning gigs all over the city. Maybe even a "
                            "little tour!"),
@@ -60,7 +60,7 @@ const Chapter& chapter_29() {
                 at(23).say("Chandra",
                            "You don't sound very excited. What's wrong? You seem miles away."),
                 at(24).say("player", "It's Sophia. She hasn't answered me in over an hour."),
-                at(25).say("player", "That's not like her at all. She always answers."),
+                at(25).say("player", "She always answers. Always. Even in class."),
                 at(26).say("Chandra", "Maybe her phone died? I'm sure she's fine."),
                 at(27).say("story",
                            "Across the room you spot Adam, still in his wheelchair, with Anna "

@@ -98,8 +98,8 @@ const Chapter& chapter_32() {
                     .backdrop(3)
                     .music("bgm_calm_night")
                     .say("story",
-                         "Wednesday afternoon. You claim an armchair in the dorm commons with a "
-                         "textbook."),
+                         "Wednesday afternoon. You claim an armchair in the common room downstairs "
+                         "with a textbook."),
                 at(15).say("story", "Chris comes in, grinning from ear to ear."),
                 at(16).say("Chris",
                            "Guess who just bought the newest game console? You have to come "
@@ -120,7 +120,7 @@ const Chapter& chapter_32() {
                 at(24).say("Sophia",
                            "Let's count who's coming on the trip. You, me, Chandra, Isaac..."),
                 at(25).say("Sophia",
-                           "...Jacob, Cory and Chris. William's out, an internship came up at the "
+                           "...Jacob, Cory and Chris. William's out: an internship came up at the "
                            "last minute. That makes seven!"),
                 at(26).say("player",
                            "Seven of us in one beach house. Somebody is ending up on the couch."),
@@ -134,8 +134,8 @@ const Chapter& chapter_32() {
                 at(33).say("Sophia", "Hold on. {followers} followers? You're a celebrity now."),
                 at(34).say("player", "Hardly. But I should post something about this week."),
                 at(35).gain_followers().say("story",
-                                            "You share a photo of your last highlighter running "
-                                            "dry: One exam to go, then the beach."),
+                                            "You share a photo of your last highlighter, bled dry: "
+                                            "one exam to go, then the beach."),
 
                 at(36)
                     .backdrop(10)

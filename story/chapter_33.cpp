@@ -175,7 +175,7 @@ const Chapter& chapter_33() {
                            "all coming."),
                 at(64).say("player",
                            "A frat party? Sure. These shoes still have a few hours left in them."),
-                at(65).say("Chandra", "Perfect. I knew I liked you."),
+                at(65).say("Chandra", "That's the spirit. I knew I liked you."),
                 at(66).say("Sophia",
                            "To Alyssa and Lily, who finally figured it out. And to being back!"),
                 at(67).say("story",

@@ -177,7 +177,7 @@ const Chapter& chapter_34() {
                         at(57).say("Jacob",
                                    "Funny thing is, that song makes fun of frat guys. I don't "
                                    "think they noticed."),
-                        at(58).say("player", "That's what makes it perfect."),
+                        at(58).say("player", "That's the best part."),
                         at(59).say("story",
                                    "You talk under the porch light for nearly an hour, about music "
                                    "and everything else."),

@@ -54,8 +54,8 @@ const Chapter& chapter_35() {
                         {
                             at(12).say("William", "What? No. That can't be true. Cory wouldn't."),
                             at(13).say("player",
-                                       "I'm sorry, William. It happened over the break. I thought "
-                                       "you should hear it from a friend."),
+                                       "I'm sorry, William. It happened at the beach house. I "
+                                       "thought you should hear it from a friend."),
                             at(14).say("William",
                                        "I need to talk to him. Right now. Sorry, I have to go."),
                         }),

@@ -18,8 +18,8 @@ const Chapter& chapter_36() {
                           "Welcome back from spring break, everyone. I hope you're rested, because "
                           "tonight we take apart a chicken wing, tendon by tendon."),
                 at(2).say("story",
-                          "The lab passes in a blur of scalpels and tendon sketches. Soon you're "
-                          "hanging up your lab coat."),
+                          "The lab flies by in scalpels and diagrams. Soon you're hanging up your "
+                          "lab coat."),
                 at(3)
                     .backdrop(18)
                     .music("bgm_drama")
@@ -76,7 +76,7 @@ const Chapter& chapter_36() {
                            "the blender."),
                 at(25).say("Cory", "One shake, two straws. The house romantic special."),
                 at(26).say("Lily", "This is our favorite place now. Don't tell anyone."),
-                at(27).say("Cory", "Your secret is safe with me."),
+                at(27).say("Cory", "Who would I tell? I live behind this counter."),
                 at(28).say("Alyssa", "So how are you doing, {name}? You look exhausted."),
                 at(29).say("player",
                            "I am. It's only the first day back, and I'm already tired of school."),
@@ -142,7 +142,8 @@ const Chapter& chapter_36() {
                     "I write for myself, you know? Isaac is the one who wants to be famous."),
                 at(58).say("player", "Just promise me one thing."),
                 at(59).say("player",
-                           "When you're famous, keep answering my texts. Even the boring ones."),
+                           "When you're famous, don't forget us. Keep answering my texts, even the "
+                           "boring ones."),
                 at(60).say(
                     "Jacob",
                     "Forget you? I owe my life to you guys. We'll always be friends. Always."),

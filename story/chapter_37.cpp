@@ -94,7 +94,8 @@ const Chapter& chapter_37() {
                            "The police called the dorm. They think he might have been drinking and "
                            "driving."),
                 at(36).say("player",
-                           "William? That doesn't sound like him at all. He never even drinks."),
+                           "William? That doesn't sound like him at all. He's the most careful "
+                           "person I know."),
                 at(37).say("Sophia",
                            "He was heartbroken after Cory. People do things they never would when "
                            "they're hurting."),

@@ -129,7 +129,7 @@ const Chapter& chapter_39() {
                 at(50).say("story",
                            "Only two weeks of the semester left. Then finals, and then summer."),
                 at(51).backdrop(9).say("story",
-                                       "On your way across campus, someone jogs up behind you. "
+                                       "On your way across campus, someone hurries up behind you. "
                                        "It's Adam, looking nervous."),
                 at(52).say("Adam", "Yo, {name}. Got a second? I need to talk to you."),
                 at(53).say("player", "Adam? Sure. What's up?"),
@@ -154,7 +154,7 @@ const Chapter& chapter_39() {
                 at(67).say("player",
                            "He's the smartest guy I know. Go to the library tonight and ask him."),
                 at(68).say("Adam", "Thanks. Seriously. If I keep my spot, you get season tickets."),
-                at(69).say("story", "Adam jogs off, looking a little lighter."),
+                at(69).say("story", "Adam heads off, looking a little lighter."),
                 at(70).say("Adam", "Tell Peter I'm bringing snacks!"),
                 at(71).say("player", "I'm sure that'll win him over."),
                 at(72).backdrop(10).say("story",

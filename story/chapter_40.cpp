@@ -106,10 +106,11 @@ const Chapter& chapter_40() {
                                         "School stress is real. Send coffee.",
                                         "You post a warning to your followers: Stalkers like Sid "
                                         "are real. Look out for your friends."}),
-                at(31).by_code("player",
-                               {"Anatomy? No, I finished those chapters last week.",
-                                "Biology! Right. Cells, genes, all of it. Let's do this.",
-                                "Thermodynamics? No way. I'm not even taking that class."}),
+                at(31).by_code(
+                    "player",
+                    {"Anatomy? No. Langley's final gets its own nights. This was something else.",
+                     "Biology! Right. Cells, genes, all of it. Let's do this.",
+                     "Thermodynamics? I'm not even taking that class."}),
             },
     };
     return chapter;

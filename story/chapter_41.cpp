@@ -102,9 +102,10 @@ const Chapter& chapter_41() {
                 at(36).say("Beth",
                            "You'll do great. Breathe, and read every question twice. That's the "
                            "whole secret."),
-                at(37).say("player", "Thanks, Beth. Not that you need any luck."),
+                at(37).say("player", "Thanks, Beth. Good luck to you too, not that you need it."),
                 at(38).backdrop(9).say(
-                    "story", "You walk across campus toward the exam room, your heart pounding."),
+                    "story",
+                    "You walk across campus toward the exam room, a knot in your stomach."),
                 at(39).backdrop(10).say(
                     "player",
                     "I studied for this. Every bone, every muscle, every nerve. I can do this."),

@@ -69,7 +69,7 @@ const Chapter& chapter_42() {
                 at(25).say("Sophia",
                            "Look at this! Jacob and Isaac's band is premiering their new music "
                            "video on TV. On actual TV!"),
-                at(26).say("player", "No way. They've come so far since that van."),
+                at(26).say("player", "They've come a long way since that spray-painted van."),
                 at(27).say("Sophia", "I know. Remember when they played the Cafe stage?"),
                 at(28).say("story",
                            "Their band signed a record deal last year, and their first album comes "

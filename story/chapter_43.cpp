@@ -37,7 +37,7 @@ const Chapter& chapter_43() {
                 at(11).say("Chris", "I can't decide. {name}, you pick."),
                 at(12).choice("story", "Where do you want to party tonight?",
                               {"Bubble Club", "Frat House"}),
-                at(14).say("Sophia", "Perfect. And tonight we stay until they turn the lights on."),
+                at(14).say("Sophia", "Deal. And tonight we stay until they turn the lights on."),
                 at(15).backdrop(18).say(
                     "story",
                     "That evening the three of you pile into your car, windows down and music up."),
@@ -138,7 +138,7 @@ const Chapter& chapter_43() {
             {
                 at(13).by_code("player",
                                {"Let's go to the Bubble Club. For old times' sake.",
-                                "Let's go to the Frat House. It's the last party of the year!"}),
+                                "Let's go to the frat house. It's the last party of the year!"}),
             },
     };
     return chapter;
