@@ -129,9 +129,10 @@ void BM_Screenshot(benchmark::State& state) {
     engine->run_step();
     const std::string path = "/tmp/brindlewood-bench-shot-" + std::to_string(::getpid()) + ".png";
     std::string error;
-    save_screenshot(*engine, path, error);
+    Screenshots shots(*engine);
+    shots.save(path, error);
     for (auto _ : state)
-        if (!save_screenshot(*engine, path, error)) state.SkipWithError(error.c_str());
+        if (!shots.save(path, error)) state.SkipWithError(error.c_str());
     std::remove(path.c_str());
 }
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->Iterations(20);

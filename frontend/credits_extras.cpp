@@ -18,12 +18,12 @@ constexpr const char* kCredits =
     "Art: the Vellmora Studio art team#"
     "Music and sound: the Vellmora Studio artists##"
     "Made with free software, with our thanks:#"
-    "SDL2, SDL2_ttf, SDL2_mixer and SDL2_image (zlib licence)#"
-    "DejaVu fonts (Bitstream Vera licence)#"
-    "inih (BSD licence)#"
-    "nlohmann/json (MIT licence)#"
-    "CLI11 (BSD licence)#"
-    "{fmt} (MIT licence)##"
+    "SDL2, SDL2_ttf, SDL2_mixer and SDL2_image (zlib license)#"
+    "DejaVu fonts (Bitstream Vera license)#"
+    "inih (BSD license)#"
+    "nlohmann/json (MIT license)#"
+    "CLI11 (BSD license)#"
+    "{fmt} (MIT license)##"
     "Tap anywhere to return";
 
 class CreditsText : public Instance {

@@ -101,6 +101,9 @@ nlohmann::json Automation::state() {
     return s;
 }
 
+Automation::Automation(Engine& engine) : engine_(engine) {}
+Automation::~Automation() = default;
+
 Automation::Result Automation::execute(std::string_view raw, std::ostream& out,
                                        std::string& error) {
     std::string_view line = trim(raw);
@@ -210,7 +213,8 @@ Automation::Result Automation::execute(std::string_view raw, std::ostream& out,
             return Result::error;
         }
         std::string why;
-        if (!save_screenshot(engine_, std::string(trim(rest)), why)) {
+        if (!screenshots_) screenshots_ = std::make_unique<Screenshots>(engine_);
+        if (!screenshots_->save(std::string(trim(rest)), why)) {
             error = "cannot write screenshot: " + why;
             return Result::error;
         }

@@ -3,6 +3,7 @@
 // line, with a JSON state line on request. See README.md for the commands.
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -11,10 +12,12 @@
 namespace bw {
 
 class Engine;
+class Screenshots;
 
 class Automation {
 public:
-    explicit Automation(Engine& engine) : engine_(engine) {}
+    explicit Automation(Engine& engine);
+    ~Automation();
 
     // Subsystems add their own fields to the state line.
     using StateProvider = std::function<void(Engine&, nlohmann::json&)>;
@@ -32,6 +35,7 @@ public:
 private:
     Engine& engine_;
     std::vector<StateProvider> providers_;
+    std::unique_ptr<Screenshots> screenshots_;  // made at the first screenshot
 };
 
 }  // namespace bw

@@ -184,11 +184,6 @@ private:
         friend bool operator==(const OverlayPicture&, const OverlayPicture&) = default;
     } overlays_;
     std::uint64_t steps_ = 0;
-
-public:
-    // Kept for the headless screenshot, so its textures are made once per game
-    // (declared last: it goes before the services it draws with).
-    std::shared_ptr<void> screenshot_cache;
 };
 
 }  // namespace bw

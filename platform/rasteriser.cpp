@@ -534,46 +534,31 @@ void Rasteriser::render() {
                       [this](auto& kv) { return frame_counter_ - kv.second.last_used >= 600; });
 }
 
-namespace {
+Screenshots::Screenshots(Engine& engine) : engine_(engine) {}
 
-// The software renderer the screenshots draw with, kept with its textures for
-// the whole game.
-struct ScreenshotCanvas {
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<Rasteriser> raster;
-    ~ScreenshotCanvas() {
-        raster.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (target) SDL_FreeSurface(target);
-    }
-};
+Screenshots::~Screenshots() {
+    raster_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+}
 
-}  // namespace
-
-bool save_screenshot(Engine& engine, const std::string& path, std::string& error) {
-    auto canvas = std::static_pointer_cast<ScreenshotCanvas>(engine.screenshot_cache);
-    if (!canvas) {
-        canvas = std::make_shared<ScreenshotCanvas>();
-        canvas->target = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
-        if (!canvas->target) {
+bool Screenshots::save(const std::string& path, std::string& error) {
+    if (!raster_) {
+        if (!target_)
+            target_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                                     SDL_PIXELFORMAT_RGBA32);
+        if (target_ && !renderer_) renderer_ = SDL_CreateSoftwareRenderer(target_);
+        if (!target_ || !renderer_) {
             error = SDL_GetError();
             return false;
         }
-        canvas->renderer = SDL_CreateSoftwareRenderer(canvas->target);
-        if (!canvas->renderer) {
-            error = SDL_GetError();
-            return false;
-        }
-        canvas->raster = std::make_unique<Rasteriser>(engine, canvas->renderer);
-        engine.screenshot_cache = canvas;
+        raster_ = std::make_unique<Rasteriser>(engine_, renderer_);
     }
-    canvas->raster->render();
-    SDL_RenderPresent(canvas->renderer);
-    bool ok = IMG_SavePNG(canvas->target, path.c_str()) == 0;
-    if (!ok) error = IMG_GetError();
-    return ok;
+    raster_->render();
+    SDL_RenderPresent(renderer_);
+    if (IMG_SavePNG(target_, path.c_str()) == 0) return true;
+    error = IMG_GetError();
+    return false;
 }
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -104,8 +105,23 @@ private:
     std::uint64_t frame_counter_ = 0;
 };
 
-// Renders the engine's current frame into a PNG file with SDL's software
-// renderer. Returns false with a message when that fails.
-bool save_screenshot(Engine& engine, const std::string& path, std::string& error);
+// Writes the engine's last built frame into PNG files with SDL's software
+// renderer, keeping its textures from one picture to the next. It must go
+// before the engine whose fonts and art it draws with.
+class Screenshots {
+public:
+    explicit Screenshots(Engine& engine);
+    ~Screenshots();
+    Screenshots(const Screenshots&) = delete;
+    Screenshots& operator=(const Screenshots&) = delete;
+    // False with a message when the picture cannot be drawn or written.
+    bool save(const std::string& path, std::string& error);
+
+private:
+    Engine& engine_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Rasteriser> raster_;
+};
 
 }  // namespace bw
