@@ -101,13 +101,14 @@ public:
         on_ = v && *v && SDL_strcmp(v, "0") != 0;
         second_start_ = SDL_GetPerformanceCounter();
     }
-    void presented() {
+    void presented(const Engine& engine) {
         ++presents_;
         ++second_presents_;
         if (!on_) return;
         if (presents_ == 1)
             std::fprintf(stderr, "brindlewood: stats: first_frame_unix=%.6f\n", now());
-        std::fprintf(stderr, "brindlewood: stats: present_unix=%.6f\n", now());
+        std::fprintf(stderr, "brindlewood: stats: present_unix=%.6f screen=%s\n", now(),
+                     engine.screen().c_str());
     }
     // A press or key arrived: with the presents, how long a tap takes to show.
     void input() const {
@@ -246,8 +247,12 @@ int run_window(Engine& engine) {
         }
         int budget = 5;  // never spiral after a stall
         while (now >= next && budget-- > 0) {
+            const std::string screen = engine.screen();
             engine.run_step();
             next += step_ticks;
+            // A new screen draws its first picture in its first step: that step
+            // runs now, so a button shows its screen without a step's wait.
+            if (engine.screen() != screen) next = std::min(next, now);
         }
         if (now >= next) next = now + step_ticks;
 
@@ -264,7 +269,7 @@ int run_window(Engine& engine) {
             if (changed || drawn_version == ~0ull) {
                 raster->render();
                 SDL_RenderPresent(renderer);
-                stats.presented();
+                stats.presented(engine);
                 // What the next tap may bring is drawn meanwhile, off this thread.
                 raster->prepare(engine.art_soon());
             }

@@ -24,6 +24,7 @@ import threading
 import time
 
 TICKS = os.sysconf("SC_CLK_TCK")
+PRESENT_LINE = re.compile(r"present_unix=([\d.]+) screen=(\S+)")
 STAT_LINE = re.compile(r"screen=(\S+) ad=(\d) prompt=(\d) presents=(\d+) ms=([\d.]+)")
 
 
@@ -48,7 +49,8 @@ class Game:
             elif "input_unix=" in line:
                 self.inputs.append(float(line.split("=")[1]))
             elif "present_unix=" in line:
-                self.presents.append(float(line.split("=")[1]))
+                m = PRESENT_LINE.search(line)
+                self.presents.append((float(m[1]), m[2]))
             m = STAT_LINE.search(line)
             if m:
                 self.seconds.append((time.time(), m[1], m[2] == "1", m[3] == "1", int(m[4]),
@@ -76,16 +78,16 @@ class Game:
                         "click", "1"], check=True, timeout=10,
                        env=dict(os.environ, DISPLAY=self.display))
 
-    def tap(self, x, y, timeout=3.0):
+    def tap(self, x, y, screen=None, timeout=3.0):
         """A click, and the milliseconds from the press reaching the game to the
-        next picture it presents."""
+        next picture it presents (of `screen`, when the click opens one)."""
         seen = len(self.inputs)
         self.click(x, y)
         start = time.time()
         while time.time() - start < timeout:
             if len(self.inputs) > seen:
                 pressed = self.inputs[seen]
-                after = [p for p in self.presents if p >= pressed]
+                after = [t for t, s in self.presents if t >= pressed and screen in (None, s)]
                 if after:
                     return 1000 * (after[0] - pressed)
             time.sleep(0.005)
@@ -144,7 +146,7 @@ def one_run(binary, display):
         r["main menu"] = g.idle(5.0)
         time.sleep(max(0.0, 10.0 - (time.time() - menu_opened)))
         r["peak memory, menu + 10 s idle (MB)"] = g.peak_mb()
-        r["tap -> picture: menu button (ms)"] = g.tap(400, 324)  # Extras
+        r["tap -> picture: menu button (ms)"] = g.tap(400, 324, "myroom_extras")
         g.wait_for("myroom_extras")
         g.click(90, 40)  # Back: the ad card covers the menu for 1.5 s
         g.wait_for("myroom_mainmenu", ad=True, timeout=3)
