@@ -255,10 +255,6 @@ std::uint32_t packed(Colour c) {
     return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
 }
 
-Colour unpacked(std::uint32_t v) {
-    return rgb(v);
-}
-
 SDL_Surface* rgba_surface(SDL_Surface* s) {
     if (!s) return nullptr;
     SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -329,10 +325,9 @@ Rasteriser::TextTexture* Rasteriser::line_texture(FontId font, std::string_view 
                     white));
                 tt.pad = look.outline;
             }
-            const TextShade shade{
-                static_cast<double>(look.block_w),
-                static_cast<double>(look.block_h),
-                {unpacked(look.tl), unpacked(look.tr), unpacked(look.br), unpacked(look.bl)}};
+            const TextShade shade{static_cast<double>(look.block_w),
+                                  static_cast<double>(look.block_h),
+                                  {rgb(look.tl), rgb(look.tr), rgb(look.br), rgb(look.bl)}};
             s = bake_line(s, ring, shade, look.at_x, look.at_y, ring ? tt.pad : 0);
         }
         if (s && ((max_texture_w_ > 0 && s->w > max_texture_w_) ||
