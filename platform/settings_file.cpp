@@ -380,6 +380,11 @@ std::string SettingsFile::serialise() const {
 
 bool SettingsFile::save(const std::string& path, int* error) const {
     const std::string contents = serialise();
+    // load() would take such a file for no file at all; the old one is worth more.
+    if (contents.size() > kMaxFileSize) {
+        if (error) *error = EFBIG;
+        return false;
+    }
     std::string temporary = path + kTemporarySuffix;
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {

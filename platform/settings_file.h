@@ -7,7 +7,9 @@
 // anything else (a folder, a device, a FIFO, a larger file) reads as missing.
 // Any text round-trips exactly, whatever it holds, section and key names too.
 // Saving replaces the file atomically (temporary file in the same folder,
-// flush, rename), so a failed write leaves the previous file whole.
+// flush, rename), so a failed write leaves the previous file whole. A store
+// that would take more than kMaxFileSize bytes is not written at all, as it
+// could not be read back.
 #include <cstddef>
 #include <functional>
 #include <string>

@@ -13,9 +13,11 @@ inline constexpr const char* kSaveSection = "save1";
 
 // Writes the 25 saved keys of section "save1" to "savegame.ini" in the save
 // folder, replacing the file atomically. A failed write keeps the old file.
+// Texts are written cut to 4096 bytes and numbers held to ±1e9, so that what
+// is written always reads back.
 void save_game(Engine& engine);
 // Reads them back; a missing key (or a number that is not a finite number)
-// keeps the field's current value.
+// keeps the field's current value. Texts and numbers are bounded as above.
 void load_game(Engine& engine);
 // The new-game values of the saved fields (dating is kept); writes nothing.
 void store_reset(Store& store);
