@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace bw {
 
@@ -428,11 +429,16 @@ void SettingsFile::remove_leftovers(const std::string& path) {
         }
     }
     ::closedir(dir);
-    // Only files: a folder of that name is none of our doing.
+    // Only files: a folder of that name is none of our doing. A recent one may belong to another
+    // game writing its save in this folder right now; a save takes well under a second.
+    const std::time_t before = std::time(nullptr) - kLeftoverAge;
     for (const std::string& name : stale) {
         const std::string full = folder + '/' + name;
         struct stat info {};
-        if (::lstat(full.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(full.c_str());
+        if (::lstat(full.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) &&
+            info.st_mtime <= before) {
+            ::unlink(full.c_str());
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -380,11 +381,24 @@ TEST(FailingSave, TheNextGoodSaveClearsTheFailure) {
 TEST(StartUp, RemovesTheTemporaryFilesOfInterruptedSaves) {
     TempDir dir;
     const std::vector<std::string> stale = {"savegame.ini.tmp-a1B2c3", "savegame.ini.tmp-XXXXXX"};
-    const std::vector<std::string> kept = {"savegame.ini", "savegame.ini.tmp-", "notes.txt",
-                                           "savegame.ini.tmp-toolong", "other.ini.tmp-a1B2c3"};
+    std::vector<std::string> kept = {"savegame.ini", "savegame.ini.tmp-", "notes.txt",
+                                     "savegame.ini.tmp-toolong", "other.ini.tmp-a1B2c3"};
     for (const auto& name : stale) write_bytes(dir.path / name, "[save1]\ncurrent_chapter=9\n");
     for (const auto& name : kept) write_bytes(dir.path / name, save_text("Alex"));
     fs::create_directory(dir.path / "savegame.ini.tmp-folder");  // not a file: left alone
+    // All of them from an hour ago, but for the files of saves that may still be going on: one
+    // another game made a moment ago, and one a little younger than the age that counts.
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& entry : fs::directory_iterator(dir.path))
+        fs::last_write_time(entry.path(), now - std::chrono::hours(1));
+    const std::vector<std::string> in_use = {"savegame.ini.tmp-Fresh1", "savegame.ini.tmp-Young2"};
+    write_bytes(dir.path / in_use[0], "[save1]\ncurrent_chapter=9\n");
+    write_bytes(dir.path / in_use[1], "[save1]\ncurrent_chapter=9\n");
+    fs::last_write_time(dir.path / in_use[1],
+                        now - std::chrono::seconds(SettingsFile::kLeftoverAge - 60));
+    kept.insert(kept.end(), in_use.begin(), in_use.end());
+    fs::last_write_time(dir.path / stale[1],
+                        now - std::chrono::seconds(SettingsFile::kLeftoverAge + 60));
     const GameRun run = run_game(dir.path, "state\n");
     ASSERT_EQ(run.status, 0) << run.err;
     for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.path / name)) << name;
