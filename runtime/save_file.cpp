@@ -92,7 +92,7 @@ void save_game(Engine& engine) {
     if (!saved) {
         std::fprintf(stderr, "brindlewood: could not save the game to %s: %s\n", path.c_str(),
                      std::strerror(error));
-        show_notice(engine, kSaveFailedNotice);
+        show_own_notice(engine, kSaveFailedNotice);
     }
 }
 

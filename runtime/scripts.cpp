@@ -11,7 +11,8 @@
 
 namespace bw {
 
-Notification::Notification() : Instance("notification") {
+Notification::Notification(std::optional<std::string> text)
+    : Instance("notification"), own_text(std::move(text)) {
     depth = 100;
 }
 
@@ -29,7 +30,7 @@ void Notification::on_step(Engine& engine) {
 }
 
 void Notification::on_draw(Engine& engine, DrawList& list) {
-    const std::string& message = store(engine).notification_message;
+    const std::string& message = own_text ? *own_text : store(engine).notification_message;
     list.set_alpha(alpha);
     list.text(x + 1, y + 1, message, kBlack, 784, 24);
     list.text(x, y, message, kWhiteSilver, 784, 24);
@@ -38,6 +39,10 @@ void Notification::on_draw(Engine& engine, DrawList& list) {
 void show_notice(Engine& engine, const std::string& text) {
     store(engine).notification_message = text;
     engine.create<Notification>();
+}
+
+void show_own_notice(Engine& engine, std::string text) {
+    engine.create<Notification>(std::move(text));
 }
 
 void gain_random_followers(Engine& engine) {

@@ -342,7 +342,8 @@ TEST(FailingSave, KeepsTheOldFileTellsThePlayerAndGoesOn) {
         ASSERT_EQ(run.states.size(), 2u);
         for (const json& state : run.states) {
             EXPECT_TRUE(state["store"]["save_failed"].get<bool>());
-            EXPECT_EQ(state["store"]["notification_message"], "Could not save the game");
+            // The failed-save notice carries its own text and leaves the shared one alone.
+            EXPECT_EQ(state["store"]["notification_message"], "");
             EXPECT_GE(state["notifications"].get<int>(), 1);
         }
         // One line on standard error per failed save.
