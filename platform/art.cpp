@@ -95,8 +95,8 @@ Size largest_replacement(int w, int h) {
             static_cast<long long>(h) * kMaxReplacementScale};
 }
 
-// A replacement picture is refused when its header is no PNG header or declares more pixels than
-// `largest` either way; only then is it decoded.
+// A replacement picture whose header is no PNG header, or declares more pixels than `largest`
+// either way, is refused undecoded.
 Surface read_png(const std::string& path, Size largest, std::string& error) {
     const std::optional<Size> size = png_header_size(path);
     if (!size) {
