@@ -55,6 +55,32 @@ std::string describe(const CLI::ParseError& e, const CLI::App& app) {
     return line + " (see --help)";
 }
 
+// CLI11 takes whatever follows an option as its value, another of our options too: `--seed
+// --save-dir DIR` would seed with "--save-dir" and then call DIR unknown. An option that is
+// followed by one of ours has no value; this names it.
+std::optional<std::string> option_without_value(const CLI::App& app, int argc, char** argv) {
+    const auto option_named = [&](std::string_view arg) -> const CLI::Option* {
+        if (!arg.starts_with('-')) return nullptr;
+        const std::string_view name = arg.substr(0, arg.find('='));
+        for (const CLI::Option* option : app.get_options()) {
+            for (const std::string& l : option->get_lnames())
+                if (name == "--" + l) return option;
+            for (const std::string& s : option->get_snames())
+                if (name == "-" + s) return option;
+        }
+        return nullptr;
+    };
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        const CLI::Option* option = option_named(arg);
+        if (!option || option->get_items_expected_min() == 0 || arg.find('=') != arg.npos) continue;
+        if (option_named(argv[i + 1])) return std::string(arg);
+        ++i;  // its value
+    }
+    return std::nullopt;
+}
+
 // A decimal whole number from 0 to 2^64-1, written without sign or leading zeros: anything else
 // would quietly pick some other seed.
 std::optional<std::uint64_t> parse_seed(std::string_view text) {
@@ -90,11 +116,15 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run without a window or sound, driven by --script");
     app.add_option("--script", script,
                    "Automation script for --headless (FILE, or - for standard input)");
-    app.add_option("--save-dir", save_dir, "Folder of savegame.ini (default: the per-user folder)");
+    CLI::Option* save_dir_option = app.add_option(
+        "--save-dir", save_dir, "Folder of savegame.ini (default: the per-user folder)");
     CLI::Option* seed_option = app.add_option(
         "--seed", seed_text, "Seed of the random source, a decimal whole number (default: fixed)");
     app.add_option("--assets", assets_dir,
                    "Folder of PNG art and sound files that replace the shipped ones");
+    if (const auto option = option_without_value(app, argc, argv)) {
+        return refuse(*option + " needs a value");
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -112,6 +142,12 @@ int main(int argc, char** argv) {
                 seed_text + "'");
         }
         seed = *parsed;
+    }
+
+    // Empty would mean the player's own save folder: a script meant for a test folder would
+    // play on the real save.
+    if (save_dir_option->count() > 0 && save_dir.empty()) {
+        return refuse("--save-dir needs a folder name, not an empty one");
     }
 
     if (headless && script.empty()) {

@@ -2,11 +2,15 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 
 #include "platform/engine.h"
@@ -66,7 +70,44 @@ Surface render_svg(const std::string& path, int w, int h, std::string& error) {
     return s;
 }
 
-Surface read_png(const std::string& path, std::string& error) {
+struct Size {
+    long long w = 0, h = 0;
+};
+
+// The size a PNG declares in its header (the IHDR chunk that must come first), read without
+// decoding the picture, so that a huge one is turned away before it costs any memory.
+std::optional<Size> png_header_size(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char b[24] = {};
+    if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return std::nullopt;
+    if (std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const auto big_endian = [&](int at) {
+        return (static_cast<long long>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) |
+               b[at + 3];
+    };
+    return Size{big_endian(16), big_endian(20)};
+}
+
+// The largest replacement picture read for something drawn at w × h.
+Size largest_replacement(int w, int h) {
+    return {static_cast<long long>(w) * kMaxReplacementScale,
+            static_cast<long long>(h) * kMaxReplacementScale};
+}
+
+// A replacement picture whose header is no PNG header, or declares more pixels than `largest`
+// either way, is refused undecoded.
+Surface read_png(const std::string& path, Size largest, std::string& error) {
+    const std::optional<Size> size = png_header_size(path);
+    if (!size) {
+        error = "art file " + path + " is not a PNG picture";
+        return nullptr;
+    }
+    if (size->w > largest.w || size->h > largest.h) {
+        error = fmt::format("art file {} is {} x {} pixels, more than the {} x {} the game can use",
+                            path, size->w, size->h, largest.w, largest.h);
+        return nullptr;
+    }
     Surface s = rgba(IMG_Load(path.c_str()));
     if (!s) error = "cannot read art file " + path + ": " + IMG_GetError();
     return s;
@@ -194,16 +235,28 @@ std::vector<std::string> check_art(const Assets& assets) {
         if (!seen.insert(path).second) return;
         if (std::string p = file_problem(path, png); !p.empty()) problems.push_back(p);
     };
+    // A replacement is decoded once here, one at a time: a picture with broken data would
+    // otherwise only fail when first drawn, leaving a blank that still takes presses.
+    auto check_replacement = [&](const std::string& path, Size largest) {
+        if (!seen.insert(path).second) return;
+        if (std::string p = file_problem(path, true); !p.empty()) {
+            problems.push_back(p);
+            return;
+        }
+        std::string error;
+        if (!read_png(path, largest, error)) problems.push_back(error);
+    };
     for (const std::string& name : assets.sprite_names()) {
         if (std::string png = replacement_sprite(assets, name); !png.empty()) {
-            check(png, true);
+            const SpriteSpec& spec = assets.sprite(name);
+            check_replacement(png, largest_replacement(spec.w * std::max(1, spec.frames), spec.h));
             continue;
         }
         for (const std::string& file : sprite_files(assets, name)) check(file, false);
     }
     for (int number : assets.backdrop_numbers()) {
         if (std::string png = replacement_backdrop(assets, number); !png.empty())
-            check(png, true);
+            check_replacement(png, largest_replacement(kScreenWidth, kScreenHeight));
         else
             check(backdrop_file(assets, number), false);
     }
@@ -225,7 +278,7 @@ SDL_Surface* draw_sub_image(const Assets& assets, const std::string& name, int s
         return nullptr;
     }
     if (std::string png = replacement_sprite(assets, name); !png.empty()) {
-        Surface strip = read_png(png, error);
+        Surface strip = read_png(png, largest_replacement(spec.w * frames, spec.h), error);
         if (!strip) return nullptr;
         const int fw = strip->w / frames;
         SDL_SetSurfaceBlendMode(strip.get(), SDL_BLENDMODE_NONE);
@@ -280,12 +333,14 @@ SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& e
 }
 
 SDL_Surface* load_backdrop(const Assets& assets, int number, std::string& error) {
-    if (std::string png = replacement_backdrop(assets, number); !png.empty())
-        return read_png(png, error).release();
-    Surface picture = render_svg(backdrop_file(assets, number), kScreenWidth, kScreenHeight, error);
+    const std::string png = replacement_backdrop(assets, number);
+    Surface picture =
+        png.empty() ? render_svg(backdrop_file(assets, number), kScreenWidth, kScreenHeight, error)
+                    : read_png(png, largest_replacement(kScreenWidth, kScreenHeight), error);
     if (!picture) return nullptr;
     if (picture->w == kScreenWidth && picture->h == kScreenHeight) return picture.release();
-    // Not quite the screen's shape: fitted into it, so it still covers every pixel.
+    // Any other size (a replacement, or the SVG loader rounding up) is fitted to the screen, so
+    // it still covers every pixel.
     Surface exact = blank(kScreenWidth, kScreenHeight);
     if (exact) place(picture.get(), exact.get(), 0, kScreenWidth, kScreenHeight);
     return exact.release();

@@ -5,7 +5,9 @@
 //   sprites/NAME/N.svg      sub-image N (from 0) of a sprite with several
 //   backgrounds/bg_N.svg    a backdrop, 800 × 600
 // A PNG in the replacement folder (sprites/NAME.png as a strip of the
-// sub-images, backgrounds/bg_N.png) is used instead when there is one.
+// sub-images, backgrounds/bg_N.png) is used instead when there is one, scaled
+// to the size the game draws it; it may be at most kMaxReplacementScale times
+// that size each way (a backdrop at most 3200 × 2400).
 // Panel and logo labels are lettered over the picture with the game's fonts,
 // since SVG files carry no text.
 #include <SDL.h>
@@ -22,6 +24,11 @@ class Engine;
 // 800 × 600 × 4 bytes each: the renderer keeps only this many backdrops.
 inline constexpr int kKeptBackdrops = 3;
 
+// Room for sharper art than the game draws, while no replacement decodes into
+// more than 16 times the pixels it is drawn with (SDL's scaler fails on pictures
+// of more than 2^31 bytes long before memory runs out).
+inline constexpr int kMaxReplacementScale = 4;
+
 // The files a sprite is drawn from, one per sub-image (shipped SVG files).
 std::vector<std::string> sprite_files(const Assets& assets, const std::string& name);
 std::string backdrop_file(const Assets& assets, int number);
@@ -32,8 +39,10 @@ std::string replacement_backdrop(const Assets& assets, int number);
 // How many sub-image files sprites/NAME/ holds: 0.svg, 1.svg, ... without a gap.
 int sub_image_files(const std::string& art_dir, const std::string& name);
 
-// Cheap start-up checks: every declared sprite and backdrop has its files and
-// each is readable and of its format. One line per problem, naming the file.
+// Start-up checks: every declared sprite and backdrop has its files and each
+// is readable and of its format; replacement PNGs are decoded once and must
+// be within kMaxReplacementScale of their drawn size. One line per problem,
+// naming the file.
 std::vector<std::string> check_art(const Assets& assets);
 
 // The pictures as RGBA32 surfaces the caller frees: a sprite's sub-images side

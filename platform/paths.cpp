@@ -1,6 +1,9 @@
 #include "platform/paths.h"
 
 #include <SDL.h>
+#include <stdlib.h>
+
+#include <cstdlib>
 
 namespace bw {
 
@@ -14,6 +17,12 @@ std::string executable_dir() {
 }
 
 std::string user_save_dir() {
+#ifndef _WIN32
+    // The XDG base-directory rules ignore an empty or relative XDG_DATA_HOME; SDL would take it as
+    // it stands and make the save folder at the root of the file system or below the current one.
+    if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && data_home[0] != '/')
+        ::unsetenv("XDG_DATA_HOME");
+#endif
     char* pref = SDL_GetPrefPath("Vellmora", "Brindlewood");
     if (!pref) return "";
     std::string dir = pref;

@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace bw {
 
@@ -380,6 +381,11 @@ std::string SettingsFile::serialise() const {
 
 bool SettingsFile::save(const std::string& path, int* error) const {
     const std::string contents = serialise();
+    // load() would take such a file for no file at all; the old one is worth more.
+    if (contents.size() > kMaxFileSize) {
+        if (error) *error = EFBIG;
+        return false;
+    }
     std::string temporary = path + kTemporarySuffix;
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
@@ -423,11 +429,16 @@ void SettingsFile::remove_leftovers(const std::string& path) {
         }
     }
     ::closedir(dir);
-    // Only files: a folder of that name is none of our doing.
+    // Only files: a folder of that name is none of our doing. A recent one may belong to another
+    // game writing its save in this folder right now; a save takes well under a second.
+    const std::time_t before = std::time(nullptr) - kLeftoverAge;
     for (const std::string& name : stale) {
         const std::string full = folder + '/' + name;
         struct stat info {};
-        if (::lstat(full.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(full.c_str());
+        if (::lstat(full.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) &&
+            info.st_mtime <= before) {
+            ::unlink(full.c_str());
+        }
     }
 }
 

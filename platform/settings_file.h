@@ -7,7 +7,9 @@
 // anything else (a folder, a device, a FIFO, a larger file) reads as missing.
 // Any text round-trips exactly, whatever it holds, section and key names too.
 // Saving replaces the file atomically (temporary file in the same folder,
-// flush, rename), so a failed write leaves the previous file whole.
+// flush, rename), so a failed write leaves the previous file whole. A store
+// that would take more than kMaxFileSize bytes is not written at all, as it
+// could not be read back.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -49,7 +51,9 @@ public:
     // Returns false when the file could not be written; the old file is then untouched, and
     // `error` (when given) holds the errno of the step that failed.
     bool save(const std::string& path, int* error = nullptr) const;
-    // Removes what an interrupted save() of `path` left behind (its temporary files).
+    // Removes what an interrupted save() of `path` left behind: its temporary files that are
+    // untouched for kLeftoverAge seconds, so that another game's save in progress is left alone.
+    static constexpr int kLeftoverAge = 10 * 60;
     static void remove_leftovers(const std::string& path);
 
 private:

@@ -1,4 +1,6 @@
 // save_game, load_game and store_reset: the one save slot.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <variant>
@@ -46,6 +48,29 @@ const SavedKey kSavedKeys[] = {
     {"jacob_love", &Store::jacob_love},
 };
 
+// What a save holds is kept to what the game can write and read back. The reader takes files of at
+// most 1 MiB and an escaped byte takes four, so texts are cut well short of that (the name prompt
+// keeps 24 characters); numbers stay far from where a few gains would make them infinite.
+constexpr std::size_t kMaxSavedText = 4096;  // bytes
+constexpr double kMaxSavedNumber = 1e9;
+
+// Cut before the character that would cross the limit, never inside it.
+std::string bounded_text(std::string text) {
+    if (text.size() <= kMaxSavedText) return text;
+    std::size_t cut = kMaxSavedText;
+    for (int back = 0;
+         back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back)
+        --cut;
+    text.resize(cut);
+    return text;
+}
+
+// NaN cannot come from a file (the reader refuses it); should a sum ever make one, 0 still loads.
+double bounded_number(double value) {
+    if (std::isnan(value)) return 0;
+    return std::clamp(value, -kMaxSavedNumber, kMaxSavedNumber);
+}
+
 }  // namespace
 
 void save_game(Engine& engine) {
@@ -53,9 +78,10 @@ void save_game(Engine& engine) {
     SettingsFile file;
     for (const auto& key : kSavedKeys) {
         if (auto* text = std::get_if<TextField>(&key.field))
-            file.set_text(kSaveSection, key.name, s.*(*text));
+            file.set_text(kSaveSection, key.name, bounded_text(s.*(*text)));
         else
-            file.set_number(kSaveSection, key.name, s.*std::get<NumberField>(key.field));
+            file.set_number(kSaveSection, key.name,
+                            bounded_number(s.*std::get<NumberField>(key.field)));
     }
     // A failed write leaves the previous save whole and the game goes on, but the player is told:
     // the next load would otherwise bring back older progress without a word.
@@ -66,7 +92,7 @@ void save_game(Engine& engine) {
     if (!saved) {
         std::fprintf(stderr, "brindlewood: could not save the game to %s: %s\n", path.c_str(),
                      std::strerror(error));
-        show_notice(engine, kSaveFailedNotice);
+        show_own_notice(engine, kSaveFailedNotice);
     }
 }
 
@@ -75,10 +101,10 @@ void load_game(Engine& engine) {
     SettingsFile file = SettingsFile::load(engine.save_path(kSaveFile));
     for (const auto& key : kSavedKeys) {
         if (auto* text = std::get_if<TextField>(&key.field)) {
-            s.*(*text) = file.get_text(kSaveSection, key.name, s.*(*text));
+            s.*(*text) = bounded_text(file.get_text(kSaveSection, key.name, s.*(*text)));
         } else {
             NumberField f = std::get<NumberField>(key.field);
-            s.*f = file.get_number(kSaveSection, key.name, s.*f);
+            s.*f = bounded_number(file.get_number(kSaveSection, key.name, s.*f));
         }
     }
 }

@@ -11,7 +11,8 @@
 
 namespace bw {
 
-Notification::Notification() : Instance("notification") {
+Notification::Notification(std::optional<std::string> text)
+    : Instance("notification"), own_text(std::move(text)) {
     // Over the chapter's box and portraits, under the answer buttons: a notice
     // rising through the buttons passes behind them, not over their captions.
     depth = 5;
@@ -31,7 +32,7 @@ void Notification::on_step(Engine& engine) {
 }
 
 void Notification::on_draw(Engine& engine, DrawList& list) {
-    const std::string& message = store(engine).notification_message;
+    const std::string& message = own_text ? *own_text : store(engine).notification_message;
     list.set_alpha(alpha);
     list.text(x + 1, y + 1, message, kBlack, 784, 24);
     list.outlined_text(x, y, message, kWhiteSilver, 784, 24);
@@ -40,6 +41,10 @@ void Notification::on_draw(Engine& engine, DrawList& list) {
 void show_notice(Engine& engine, const std::string& text) {
     store(engine).notification_message = text;
     engine.create<Notification>();
+}
+
+void show_own_notice(Engine& engine, std::string text) {
+    engine.create<Notification>(std::move(text));
 }
 
 void gain_random_followers(Engine& engine) {

@@ -13,9 +13,11 @@ inline constexpr const char* kSaveSection = "save1";
 
 // Writes the 25 saved keys of section "save1" to "savegame.ini" in the save
 // folder, replacing the file atomically. A failed write keeps the old file.
+// Texts are written cut to 4096 bytes and numbers held to ±1e9, so that what
+// is written always reads back.
 void save_game(Engine& engine);
 // Reads them back; a missing key (or a number that is not a finite number)
-// keeps the field's current value.
+// keeps the field's current value. Texts and numbers are bounded as above.
 void load_game(Engine& engine);
 // The new-game values of the saved fields (dating is kept); writes nothing.
 void store_reset(Store& store);
@@ -27,6 +29,9 @@ void end_chapter(Engine& engine);
 
 // Sets store.notification_message and creates a notification.
 void show_notice(Engine& engine, const std::string& text);
+// A notification with a text of its own; store.notification_message and the
+// notices already showing are left as they are.
+void show_own_notice(Engine& engine, std::string text);
 // Adds popularity plus a random 1 to 5 to followers and announces it.
 void gain_random_followers(Engine& engine);
 

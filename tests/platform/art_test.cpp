@@ -227,30 +227,76 @@ TEST_F(Art, BackdropsStayRightAsTheRendererDropsOldOnes) {
     SDL_FreeSurface(target);
 }
 
-TEST(ArtReplacement, PngFilesWinOverTheShippedArt) {
+void solid_png(const std::string& path, int w, int h, Uint32 rgba) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(s) << SDL_GetError();
+    SDL_FillRect(
+        s.get(), nullptr,
+        SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255));
+    ASSERT_EQ(IMG_SavePNG(s.get(), path.c_str()), 0);
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+// A small PNG's bytes, and the same file spoilt in one way.
+std::string png_bytes(int w, int h) {
+    const std::string path = test::fresh_dir() + "/picture.png";
+    solid_png(path, w, h, 0x808080FF);
+    return file_bytes(path);
+}
+// The header claims another size; nothing past it changes (so it would not decode either).
+std::string claiming_size(std::string png, std::uint32_t w, std::uint32_t h) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(w >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(h >> (24 - 8 * i));
+    }
+    return png;
+}
+std::string with_broken_data(std::string png) {
+    const std::size_t data = png.find("IDAT") + 4;
+    for (std::size_t i = data; i < data + 8 && i < png.size(); ++i)
+        png[i] = static_cast<char>(~png[i]);
+    return png;
+}
+
+std::vector<int> rgba_at(const SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return std::vector<int>{p[0], p[1], p[2], p[3]};
+}
+
+// An engine on the shipped art and a replacement folder, declaring a button and two backdrops.
+struct ReplacementGame {
+    ReplacementGame() {
+        fs::create_directories(dir + "/sprites");
+        fs::create_directories(dir + "/backgrounds");
+        EngineOptions o;
+        o.fonts_dir = BRINDLEWOOD_BUILD_DIR "/fonts";
+        o.assets_dir = BRINDLEWOOD_SOURCE_DIR "/assets";
+        o.replacement_dir = dir;
+        engine = std::make_unique<Engine>(o);
+        Assets& assets = engine->assets();
+        assets.define_sprite("spr_button_back",
+                             {.w = 140, .h = 48, .kind = SpriteKind::panel, .label = "Back"});
+        assets.define_sprite("spr_button_newgame", {.w = 220, .h = 52});
+        assets.define_sprite("spr_head_player", {.w = 96, .h = 96, .frames = 4});
+        assets.define_backdrop(5, "Outside the dorms");
+        assets.define_backdrop(6, "Dorm parking garage");
+    }
     const std::string dir = test::fresh_dir();
-    fs::create_directories(dir + "/sprites");
-    fs::create_directories(dir + "/backgrounds");
-    auto solid_png = [](const std::string& path, int w, int h, Uint32 rgba) {
-        Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_FillRect(
-            s.get(), nullptr,
-            SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255));
-        ASSERT_EQ(IMG_SavePNG(s.get(), path.c_str()), 0);
-    };
+    std::unique_ptr<Engine> engine;
+};
+
+TEST(ArtReplacement, PngFilesWinOverTheShippedArt) {
+    ReplacementGame game;
+    const std::string& dir = game.dir;
     solid_png(dir + "/sprites/spr_button_back.png", 140, 48, 0xC02020FF);
     solid_png(dir + "/backgrounds/bg_5.png", 800, 600, 0x2040C0FF);
-
-    EngineOptions o;
-    o.fonts_dir = BRINDLEWOOD_BUILD_DIR "/fonts";
-    o.assets_dir = BRINDLEWOOD_SOURCE_DIR "/assets";
-    o.replacement_dir = dir;
-    Engine engine(o);
-    engine.assets().define_sprite("spr_button_back",
-                                  {.w = 140, .h = 48, .kind = SpriteKind::panel, .label = "Back"});
-    engine.assets().define_sprite("spr_button_newgame", {.w = 220, .h = 52});
-    engine.assets().define_backdrop(5, "Outside the dorms");
-    engine.assets().define_backdrop(6, "Dorm parking garage");
+    Engine& engine = *game.engine;
     EXPECT_EQ(check_art(engine.assets()), std::vector<std::string>{});
 
     std::string error;
@@ -258,20 +304,72 @@ TEST(ArtReplacement, PngFilesWinOverTheShippedArt) {
     Surface bg5(load_backdrop(engine.assets(), 5, error));
     Surface bg6(load_backdrop(engine.assets(), 6, error));
     ASSERT_TRUE(back && bg5 && bg6) << error;
-    const auto rgba_at = [](const SDL_Surface* s, int x, int y) {
-        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        return std::vector<int>{p[0], p[1], p[2], p[3]};
-    };
     // The replacement as it is: no label lettered over it.
     EXPECT_EQ(rgba_at(back.get(), 70, 24), (std::vector<int>{0xC0, 0x20, 0x20, 0xFF}));
     EXPECT_EQ(rgba_at(bg5.get(), 400, 300), (std::vector<int>{0x20, 0x40, 0xC0, 0xFF}));
     EXPECT_NE(rgba_at(bg6.get(), 400, 300), (std::vector<int>{0x20, 0x40, 0xC0, 0xFF}));
+}
 
-    // A replacement that is not a PNG is named at start-up.
-    std::ofstream(dir + "/backgrounds/bg_6.png") << "not a picture";
-    const auto problems = check_art(engine.assets());
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find(dir + "/backgrounds/bg_6.png"), std::string::npos) << problems[0];
+TEST(ArtReplacement, ABackdropOfAnyUsableSizeIsFittedToTheScreen) {
+    const std::pair<int, int> sizes[] = {{800, 600}, {1600, 1200}, {3200, 2400},
+                                         {400, 300}, {1000, 600},  {1, 1}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        ReplacementGame game;
+        solid_png(game.dir + "/backgrounds/bg_5.png", w, h, 0x2040C0FF);
+        EXPECT_EQ(check_art(game.engine->assets()), std::vector<std::string>{});
+        std::string error;
+        Surface bg(load_backdrop(game.engine->assets(), 5, error));
+        ASSERT_TRUE(bg) << error;
+        EXPECT_EQ(bg->w, 800);
+        EXPECT_EQ(bg->h, 600);
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{799, 599}, std::pair{400, 300}})
+            EXPECT_EQ(rgba_at(bg.get(), x, y), (std::vector<int>{0x20, 0x40, 0xC0, 0xFF}));
+    }
+}
+
+// A replacement the game cannot use is named at start-up, before any of it is decoded whole.
+TEST(ArtReplacement, AReplacementTheGameCannotUseIsNamedAtStartUp) {
+    const std::string small = png_bytes(40, 30);
+    const struct {
+        const char* file;  // under the replacement folder
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"backgrounds/bg_6.png", "not a picture", "is not a PNG picture"},
+        {"backgrounds/bg_6.png", small.substr(0, 8) + "no header here, only junk",
+         "is not a PNG picture"},
+        {"backgrounds/bg_6.png", small.substr(0, 20), "is not a PNG picture"},
+        {"backgrounds/bg_6.png", claiming_size(small, 23200, 23200),
+         "is 23200 x 23200 pixels, more than the 3200 x 2400 the game can use"},
+        {"backgrounds/bg_6.png", claiming_size(small, 3201, 2400), "is 3201 x 2400 pixels"},
+        {"backgrounds/bg_6.png", claiming_size(small, 3200, 2401), "is 3200 x 2401 pixels"},
+        {"backgrounds/bg_6.png", claiming_size(small, 0xFFFFFFFF, 1), "is 4294967295 x 1 pixels"},
+        {"sprites/spr_button_back.png", claiming_size(small, 561, 48),
+         "is 561 x 48 pixels, more than the 560 x 192"},
+        {"sprites/spr_head_player.png", claiming_size(small, 1537, 96),
+         "more than the 1536 x 384"},  // four sub-images side by side
+        {"backgrounds/bg_6.png", with_broken_data(small), "cannot read art file"},
+        {"backgrounds/bg_6.png", small.substr(0, small.size() / 2), "cannot read art file"},
+        {"sprites/spr_button_back.png", with_broken_data(small), "cannot read art file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.says);
+        ReplacementGame game;
+        const std::string path = game.dir + "/" + c.file;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        const auto problems = check_art(game.engine->assets());
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(path), std::string::npos) << problems[0];
+        EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
+        // Drawing it anyway gives no picture, never a crash.
+        std::string error;
+        Surface drawn(std::string(c.file).starts_with("sprites/")
+                          ? load_sprite(*game.engine, fs::path(c.file).stem().string(), error)
+                          : load_backdrop(game.engine->assets(), 6, error));
+        EXPECT_FALSE(drawn);
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+    }
 }
 
 // The game binary with its fonts, settings and a copy of the shipped art in a
@@ -293,12 +391,12 @@ protected:
         fs::copy(BRINDLEWOOD_SOURCE_DIR "/assets", *home_ + "/assets", fs::copy_options::recursive);
     }
     // Runs the copy headless on a one-line script; returns the exit status.
-    int run(std::string& err) {
+    int run(std::string& err, const std::string& more_args = "") {
         const std::string dir = test::fresh_dir();
         std::ofstream(dir + "/script.txt") << "step 2\n";
         const std::string cmd = "'" + *home_ + "/brindlewood' --headless --script '" + dir +
-                                "/script.txt' --save-dir '" + dir + "' > /dev/null 2> '" + dir +
-                                "/err.txt'";
+                                "/script.txt' --save-dir '" + dir + "' " + more_args +
+                                " > /dev/null 2> '" + dir + "/err.txt'";
         const int status = std::system(cmd.c_str());
         std::ifstream f(dir + "/err.txt");
         std::stringstream ss;
@@ -345,6 +443,36 @@ TEST_F(ShippedArt, AMissingOrUnreadableFileStopsTheStartNamingIt) {
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
         EXPECT_NE(err.find(path), std::string::npos) << err;
     }
+}
+
+TEST_F(ShippedArt, AReplacementTheGameCannotUseStopsTheStartNamingIt) {
+    const std::string small = png_bytes(40, 30);
+    const struct {
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {claiming_size(small, 23200, 23200), "is 23200 x 23200 pixels"},
+        {claiming_size(small, 16000, 16000), "is 16000 x 16000 pixels"},
+        {with_broken_data(small), "cannot read art file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        const std::string dir = test::fresh_dir();
+        fs::create_directories(dir + "/backgrounds");
+        const std::string path = dir + "/backgrounds/bg_9.png";
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        std::string err;
+        EXPECT_EQ(run(err, "--assets '" + dir + "'"), 1);
+        EXPECT_NE(err.find("brindlewood: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+    }
+    // The largest usable backdrop starts.
+    const std::string dir = test::fresh_dir();
+    fs::create_directories(dir + "/backgrounds");
+    solid_png(dir + "/backgrounds/bg_9.png", 3200, 2400, 0x2040C0FF);
+    std::string err;
+    EXPECT_EQ(run(err, "--assets '" + dir + "'"), 0) << err;
 }
 
 // --- every speaker is a different shape -----------------------------------------

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -66,6 +68,16 @@ TEST(CommandLine, EveryBadCommandLineExitsTwoWithOneLine) {
         {"--headless --script '" + dir.path.string() + "'" + save, "it is a folder"},
         {"--headless --script /proc/self/mem" + save, "cannot read script /proc/self/mem"},
         {script + " --assets /no/such/folder", "assets folder /no/such/folder does not exist"},
+        {"--headless --script - --save-dir ''", "--save-dir needs a folder name"},
+        // An option followed by another option has no value; CLI11 alone would take the other
+        // option for it.
+        {"--headless --script - --seed" + save, "--seed needs a value"},
+        {"--headless --script - --save-dir --seed 5", "--save-dir needs a value"},
+        {"--save-dir --headless --script -", "--save-dir needs a value"},
+        {"--headless --script --seed 1" + save, "--script needs a value"},
+        {script + " --assets --seed 3", "--assets needs a value"},
+        {script + " --seed --help", "--seed needs a value"},
+        {script + " --assets --headless=true", "--assets needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -90,6 +102,54 @@ TEST(CommandLine, GoodSeedsAndHelpStillWork) {
     EXPECT_EQ(test::run_binary("--help", "", out, err), 0) << err;
     EXPECT_NE(out.find("--seed"), std::string::npos);
     EXPECT_NE(out.find("--headless"), std::string::npos);
+}
+
+// Without --save-dir the save goes to the per-user folder, by the XDG base-directory rules: an
+// XDG_DATA_HOME that is empty or not absolute counts as unset.
+TEST(CommandLine, TheSaveFolderFollowsTheXdgRules) {
+    TempDir home;
+    const std::string data_home = (home.path / "data").string();
+    const std::string share = (home.path / ".local/share").string();
+    const std::string relative = "brindlewood-relative-" + home.path.filename().string();
+    const struct {
+        const char* what;
+        std::optional<std::string> xdg_data_home;  // nullopt: unset
+        std::string folder;
+    } cases[] = {
+        {"unset", std::nullopt, share},
+        {"empty", "", share},
+        {"relative", relative, share},
+        {"absolute", data_home, data_home},
+    };
+    const char* old_home = std::getenv("HOME");
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    const std::string saved_home = old_home ? old_home : "";
+    const std::optional<std::string> saved_xdg =
+        old_xdg ? std::optional<std::string>(old_xdg) : std::nullopt;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::setenv("HOME", home.path.c_str(), 1);
+        if (c.xdg_data_home)
+            ::setenv("XDG_DATA_HOME", c.xdg_data_home->c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+        std::string out, err;
+        const int status =
+            test::run_binary("--headless --script -", "tap\ntap\nkey x\nstate\n", out, err);
+        EXPECT_EQ(status, 0) << err;
+        const fs::path save = fs::path(c.folder) / "Vellmora/Brindlewood/savegame.ini";
+        EXPECT_TRUE(fs::is_regular_file(save)) << save;
+        const auto state = nlohmann::json::parse(out, nullptr, false);
+        EXPECT_FALSE(state.is_discarded() || state["store"]["save_failed"].get<bool>()) << out;
+        EXPECT_FALSE(fs::exists(relative));
+        fs::remove_all(home.path / ".local");
+        fs::remove_all(data_home);
+    }
+    ::setenv("HOME", saved_home.c_str(), 1);
+    if (saved_xdg)
+        ::setenv("XDG_DATA_HOME", saved_xdg->c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(ScriptLines, BadLinesStopWithStatusTwoAndSayWhere) {

@@ -159,6 +159,14 @@ TEST(HostileSettingsFile, OnlyWholeHttpsAddressesWithAHostOpen) {
         {"\"https://example.org/\\x1f\"", false},
         {"\"https://example.org/\\x7f\"", false},
         {"\"https://example.org/\\x00\"", false},
+        // Unicode's own blanks and controls, and any letter beyond ASCII.
+        {"https://example.org/a\xc2\x85z", false},      // U+0085 next line
+        {"https://example.org/a\xc2\xa0z", false},      // U+00A0 no-break space
+        {"https://example.org/a\xe2\x80\xa8z", false},  // U+2028 line separator
+        {"https://example.org/a\xe2\x80\xaez", false},  // U+202E right-to-left override
+        {"https://example.org/a\xef\xbb\xbfz", false},  // U+FEFF zero-width no-break space
+        {"https://ex\xc3\xa4mple.org/", false},
+        {"https://example.org/~a!$&'()*+,;=:@-._", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -175,15 +183,11 @@ TEST(HostileSettingsFile, TextThatIsNotUtf8StillGivesAJsonStateLine) {
         file_with("[links]\ntwitter=https://example.org/\xff\xc0\xaf"
                   "end\n"));
     open_link(game.engine(), "twitter");
-    const auto states = game.run("state\n");
+    const auto states = game.run("state\n");  // each line parsed as JSON
     ASSERT_EQ(states.size(), 1u);
-    EXPECT_EQ(states[0]["links"],
-              json::array({"https://example.org/\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"
-                           "end"}));
-    // The address itself went to the handler as written.
-    EXPECT_EQ(game.engine().links().all_opened(),
-              std::vector<std::string>{"https://example.org/\xff\xc0\xaf"
-                                       "end"});
+    EXPECT_EQ(states[0]["links"], json::array());
+    // Bytes that are not UTF-8 are no address: nothing went to the handler.
+    EXPECT_EQ(game.engine().links().all_opened(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -512,5 +512,28 @@ TEST_F(SettingsFileDisk, SaveSaysWhyItFailed) {
     EXPECT_EQ(error, EISDIR);
 }
 
+// What load() would refuse is never written: the old file stays, and the caller learns why.
+TEST_F(SettingsFileDisk, AStoreTooLargeToReadBackIsNotWritten) {
+    const fs::path path = dir_ / "savegame.ini";
+    const std::string head = "[save1]\nplayer_name=";
+    for (const std::size_t size : {SettingsFile::kMaxFileSize, SettingsFile::kMaxFileSize + 1}) {
+        SCOPED_TRACE(size);
+        write_bytes(path, "[save1]\nplayer_name=Old\n");
+        SettingsFile store;
+        store.set_text("save1", "player_name", std::string(size - head.size() - 1, 'n'));
+        ASSERT_EQ(store.serialise().size(), size);
+        int error = 0;
+        const bool fits = size <= SettingsFile::kMaxFileSize;
+        EXPECT_EQ(store.save(path.string(), &error), fits);
+        if (fits) {
+            EXPECT_EQ(contents_of(SettingsFile::load(path.string())), contents_of(store));
+        } else {
+            EXPECT_EQ(error, EFBIG);
+            EXPECT_EQ(read_bytes(path), "[save1]\nplayer_name=Old\n");
+        }
+        EXPECT_EQ(listing(), std::vector<std::string>{"savegame.ini"});
+    }
+}
+
 }  // namespace
 }  // namespace bw

@@ -319,6 +319,9 @@ TEST(TextDrawing, LongAndInvalidNamesFromTheSaveDrawOnAChapterLine) {
             test::GameDriver game({.save_dir = dir});
             game.open_screen("myroom_mainmenu");
             ASSERT_TRUE(game.run("press button_continue"));
+            // As loaded: a long name comes back cut to what a save can hold.
+            const std::string loaded = store(game.engine()).player_name;
+            EXPECT_EQ(loaded, name.substr(0, 4096));
             for (int i = 0; i < 40 && !line_with_name_shown(game.engine()); ++i)
                 ASSERT_TRUE(game.run("tap"));
             ASSERT_TRUE(line_with_name_shown(game.engine()));
@@ -330,7 +333,7 @@ TEST(TextDrawing, LongAndInvalidNamesFromTheSaveDrawOnAChapterLine) {
             EXPECT_EQ(shot->h, kScreenHeight);
             SDL_FreeSurface(shot);
             // Drawing never touches the stored text.
-            EXPECT_EQ(store(game.engine()).player_name, name);
+            EXPECT_EQ(store(game.engine()).player_name, loaded);
         }
         std::filesystem::remove_all(dir);
     }

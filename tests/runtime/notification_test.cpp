@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include "platform/engine.h"
@@ -46,6 +48,50 @@ TEST(Notification, EveryLiveNoticeShowsTheLatestMessage) {
             ++shown;
         }
     EXPECT_EQ(shown, 4);  // two notices, each a shadow and a text
+}
+
+// The texts drawn this frame, each once (a notice draws a shadow and a text).
+std::map<std::string, int> drawn_texts(const Engine& e) {
+    std::map<std::string, int> texts;
+    for (const DrawItem& item : e.frame().items())
+        if (auto* t = std::get_if<DrawText>(&item)) ++texts[t->text];
+    return texts;
+}
+
+TEST(Notification, AFailedSaveAtAChapterEndLeavesTheLiveNoticeItsText) {
+    const struct {
+        const char* what;
+        std::function<void(Engine&)> notice;
+    } cases[] = {
+        {"an answer notice", [](Engine& e) { show_notice(e, "Chris Friend -1"); }},
+        {"a follower notice", [](Engine& e) { gain_random_followers(e); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = test::fresh_dir();
+        std::filesystem::create_directory(dir + "/savegame.ini");  // no save can be written
+        test::GameDriver game({.save_dir = dir});
+        game.open_screen("myroom_chapter_02");
+        Engine& e = game.engine();
+        c.notice(e);
+        const std::string live = store(e).notification_message;
+        ASSERT_FALSE(live.empty());
+        for (int i = 0; i < 30; ++i) e.run_step();
+        end_chapter(e);
+        e.run_step();
+        EXPECT_TRUE(store(e).save_failed);
+        EXPECT_EQ(store(e).notification_message, live);
+        EXPECT_EQ(e.count("notification"), 2);
+        EXPECT_EQ(drawn_texts(e)[live], 2);
+        EXPECT_EQ(drawn_texts(e)[kSaveFailedNotice], 2);
+        EXPECT_EQ(game.state()["store"]["save_failed"], true);
+        // A notice after it still shows the newest shared text on every shared notice, and the
+        // failed-save notice keeps its own.
+        show_notice(e, "Popularity +2");
+        e.run_step();
+        EXPECT_EQ(drawn_texts(e)["Popularity +2"], 4);
+        EXPECT_EQ(drawn_texts(e)[kSaveFailedNotice], 2);
+    }
 }
 
 TEST(FollowerGain, AddsPopularityPlusOneToFiveWithTheEndsHalfAsLikely) {

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "platform/settings_file.h"
+#include "runtime/scripts.h"
 #include "tests/support/automation_harness.h"
 
 namespace bw {
@@ -127,6 +130,13 @@ std::string save_text(const std::string& name, const std::string& extra = "") {
            extra;
 }
 
+std::string repeat(const std::string& piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 std::string many_keys(int count) {
     std::string out;
     for (int i = 0; i < count; ++i) out += std::to_string(i) + "=\n";
@@ -141,10 +151,17 @@ struct HostileSave {
     std::function<void(const fs::path&)> make;  // makes savegame.ini at the path
     bool loads;                                 // the saved values come back (else: defaults)
     std::string name;                           // the name the state line shows after loading
+    std::size_t kept = std::string::npos;       // bytes of the file's name that are kept
 };
 
 TEST(HostileSaveFile, LoadsWhatItCanAndNeverHangsOrCrashes) {
     const std::string long_name(2000, 'n');
+    // The longest names a file the game reads can hold: plain, and written as escapes.
+    const std::size_t room = SettingsFile::kMaxFileSize - save_text("").size();
+    const std::string longest_plain(room, 'n');
+    const std::string longest_escaped = '"' + repeat("\\x23", (room - 2) / 4) + '"';
+    // Cut at 4096 bytes, this name would end in half an é.
+    const std::string accented = 'a' + repeat("\xc3\xa9", 3000);
     const HostileSave cases[] = {
         {"a plain save", [](const fs::path& p) { write_bytes(p, save_text("Alex")); }, true,
          "Alex"},
@@ -169,6 +186,21 @@ TEST(HostileSaveFile, LoadsWhatItCanAndNeverHangsOrCrashes) {
          "ex"},
         {"a 2,000-character name", [&](const fs::path& p) { write_bytes(p, save_text(long_name)); },
          true, long_name},
+        {"a name as long as the file allows",
+         [&](const fs::path& p) {
+             write_bytes(p, save_text(longest_plain));
+             ASSERT_EQ(fs::file_size(p), SettingsFile::kMaxFileSize);
+         },
+         true, std::string(4096, 'n'), 4096},
+        {"a name of escapes as long as the file allows",
+         [&](const fs::path& p) {
+             write_bytes(p, save_text(longest_escaped));
+             ASSERT_LE(fs::file_size(p), SettingsFile::kMaxFileSize);
+         },
+         true, std::string(4096, '#'), 4096},
+        {"a long name whose cut falls inside a character",
+         [&](const fs::path& p) { write_bytes(p, save_text(accented)); }, true,
+         accented.substr(0, 4095), 4095},
     };
     for (const HostileSave& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,8 +233,14 @@ TEST(HostileSaveFile, LoadsWhatItCanAndNeverHangsOrCrashes) {
             const auto name_in = [](const std::string& file) {
                 return SettingsFile::parse(file).get_text("save1", "player_name", "<absent>");
             };
-            EXPECT_EQ(name_in(after), name_in(before));
+            EXPECT_EQ(name_in(after), name_in(before).substr(0, c.kept));
         }
+        // What the game wrote, the next game reads back whole.
+        const GameRun next = run_game(dir.path, "tap\ntap\nstate\n");
+        ASSERT_EQ(next.status, 0) << next.err;
+        ASSERT_EQ(next.states.size(), 1u);
+        EXPECT_EQ(next.states[0]["store"]["player_name"], c.name);
+        EXPECT_EQ(next.states[0]["store"]["current_chapter"], c.loads ? 8 : 2);
     }
 }
 
@@ -211,8 +249,22 @@ TEST(HostileSaveFile, BadNumbersFallBackKeyByKey) {
         const char* value;
         double gpa;  // 3.5 is the start value
     } cases[] = {
-        {"NaN", 3.5},   {"nan", 3.5},         {"inf", 3.5}, {"1e400", 3.5}, {"-1e400", 3.5},
-        {"three", 3.5}, {"3.25 points", 3.5}, {"", 3.5},    {"0x3", 3.5},   {" 2.75 ", 2.75},
+        {"NaN", 3.5},
+        {"nan", 3.5},
+        {"inf", 3.5},
+        {"1e400", 3.5},
+        {"-1e400", 3.5},
+        {"three", 3.5},
+        {"3.25 points", 3.5},
+        {"", 3.5},
+        {"0x3", 3.5},
+        {" 2.75 ", 2.75},
+        // Finite but out of range: held to ±1e9.
+        {"1.79e308", 1e9},
+        {"-1.79e308", -1e9},
+        {"1e9", 1e9},
+        {"1000000000.5", 1e9},
+        {"-2e9", -1e9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -225,6 +277,40 @@ TEST(HostileSaveFile, BadNumbersFallBackKeyByKey) {
         ASSERT_EQ(run.states.size(), 1u);
         EXPECT_EQ(run.states[0]["store"]["gpa"], c.gpa);
         EXPECT_EQ(run.states[0]["store"]["followers"], 120);  // its neighbours still load
+    }
+}
+
+// The largest numbers a save can hold, then a follower gain and a save: every number stays finite,
+// the notice stays short, and the next game loads what was written.
+TEST(HostileSaveFile, HugeNumbersStayFiniteThroughAGainAndASave) {
+    for (const char* huge : {"1.7976931348623157e308", "-1.7976931348623157e308"}) {
+        SCOPED_TRACE(huge);
+        TempDir dir;
+        std::string text = save_text("Alex");
+        text.replace(text.find("followers=120"), 13, std::string("followers=") + huge);
+        text.replace(text.find("popularity=4"), 12, std::string("popularity=") + huge);
+        write_bytes(dir.path / "savegame.ini", text);
+        const double bound = huge[0] == '-' ? -1e9 : 1e9;
+        {
+            test::GameDriver game({.save_dir = dir.path.string()});
+            game.run("tap\ntap");
+            EXPECT_EQ(game.state()["store"]["followers"], bound);
+            gain_random_followers(game.engine());
+            game.run("key x");
+            const json st = game.state()["store"];
+            EXPECT_FALSE(st["save_failed"].get<bool>());
+            EXPECT_TRUE(std::isfinite(st["followers"].get<double>()));
+            EXPECT_LE(st["notification_message"].get<std::string>().size(), 30u)
+                << st["notification_message"];
+            const std::string saved = read_bytes(dir.path / "savegame.ini");
+            EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
+            EXPECT_EQ(SettingsFile::parse(saved).get_number("save1", "followers", 0), bound);
+        }
+        test::GameDriver next({.save_dir = dir.path.string()});
+        next.run("tap\ntap");
+        EXPECT_EQ(next.state()["store"]["followers"], bound);
+        EXPECT_EQ(next.state()["store"]["popularity"], bound);
+        EXPECT_EQ(next.state()["store"]["current_chapter"], 8);
     }
 }
 
@@ -256,7 +342,8 @@ TEST(FailingSave, KeepsTheOldFileTellsThePlayerAndGoesOn) {
         ASSERT_EQ(run.states.size(), 2u);
         for (const json& state : run.states) {
             EXPECT_TRUE(state["store"]["save_failed"].get<bool>());
-            EXPECT_EQ(state["store"]["notification_message"], "Could not save the game");
+            // The failed-save notice carries its own text and leaves the shared one alone.
+            EXPECT_EQ(state["store"]["notification_message"], "");
             EXPECT_GE(state["notifications"].get<int>(), 1);
         }
         // One line on standard error per failed save.
@@ -295,11 +382,24 @@ TEST(FailingSave, TheNextGoodSaveClearsTheFailure) {
 TEST(StartUp, RemovesTheTemporaryFilesOfInterruptedSaves) {
     TempDir dir;
     const std::vector<std::string> stale = {"savegame.ini.tmp-a1B2c3", "savegame.ini.tmp-XXXXXX"};
-    const std::vector<std::string> kept = {"savegame.ini", "savegame.ini.tmp-", "notes.txt",
-                                           "savegame.ini.tmp-toolong", "other.ini.tmp-a1B2c3"};
+    std::vector<std::string> kept = {"savegame.ini", "savegame.ini.tmp-", "notes.txt",
+                                     "savegame.ini.tmp-toolong", "other.ini.tmp-a1B2c3"};
     for (const auto& name : stale) write_bytes(dir.path / name, "[save1]\ncurrent_chapter=9\n");
     for (const auto& name : kept) write_bytes(dir.path / name, save_text("Alex"));
     fs::create_directory(dir.path / "savegame.ini.tmp-folder");  // not a file: left alone
+    // All of them from an hour ago, but for the files of saves that may still be going on: one
+    // another game made a moment ago, and one a little younger than the age that counts.
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& entry : fs::directory_iterator(dir.path))
+        fs::last_write_time(entry.path(), now - std::chrono::hours(1));
+    const std::vector<std::string> in_use = {"savegame.ini.tmp-Fresh1", "savegame.ini.tmp-Young2"};
+    write_bytes(dir.path / in_use[0], "[save1]\ncurrent_chapter=9\n");
+    write_bytes(dir.path / in_use[1], "[save1]\ncurrent_chapter=9\n");
+    fs::last_write_time(dir.path / in_use[1],
+                        now - std::chrono::seconds(SettingsFile::kLeftoverAge - 60));
+    kept.insert(kept.end(), in_use.begin(), in_use.end());
+    fs::last_write_time(dir.path / stale[1],
+                        now - std::chrono::seconds(SettingsFile::kLeftoverAge + 60));
     const GameRun run = run_game(dir.path, "state\n");
     ASSERT_EQ(run.status, 0) << run.err;
     for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.path / name)) << name;
