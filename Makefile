@@ -23,7 +23,7 @@ endif
 all: build
 
 deps:
-	@bash scripts/install-deps.sh
+	@CLANG=$(CLANG) bash scripts/install-deps.sh
 
 build: deps
 	@cmake -S . -B $(BUILD) $(CONFIGURE_FLAGS) > $(BUILD).configure.log 2>&1 || (cat $(BUILD).configure.log; exit 1)
