@@ -97,7 +97,9 @@ void Rasteriser::prepare(const ArtList& soon) {
             return load_backdrop(assets, number, error);
         });
     }
-    for (const auto& [name, sub] : soon.sprites) {
+    for (const auto& sprite : soon.sprites) {
+        const std::string& name = sprite.first;
+        const int sub = sprite.second;
         if (!assets.has_sprite(name)) continue;
         const int frames = std::max(1, assets.sprite(name).frames);
         const int s = ((sub % frames) + frames) % frames;
