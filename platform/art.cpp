@@ -271,7 +271,7 @@ SDL_Surface* draw_sub_image(const Assets& assets, const std::string& name, int s
     }
     const SpriteSpec& spec = assets.sprite(name);
     const int frames = std::max(1, spec.frames);
-    sub = ((sub % frames) + frames) % frames;
+    sub = sub_image_of(sub, frames);
     Surface picture = blank(spec.w, spec.h);
     if (!picture) {
         error = SDL_GetError();
@@ -299,7 +299,7 @@ void letter_sub_image(Engine& engine, const std::string& name, int sub, SDL_Surf
     if (!picture || !assets.has_sprite(name) || !replacement_sprite(assets, name).empty()) return;
     const SpriteSpec& spec = assets.sprite(name);
     const int frames = std::max(1, spec.frames);
-    sub = ((sub % frames) + frames) % frames;
+    sub = sub_image_of(sub, frames);
     const std::string& label =
         static_cast<std::size_t>(sub) < spec.labels.size() ? spec.labels[sub] : spec.label;
     if (spec.kind != SpriteKind::picture && !label.empty())

@@ -102,7 +102,7 @@ void Rasteriser::prepare(const ArtList& soon) {
         const int sub = sprite.second;
         if (!assets.has_sprite(name)) continue;
         const int frames = std::max(1, assets.sprite(name).frames);
-        const int s = ((sub % frames) + frames) % frames;
+        const int s = sub_image_of(sub, frames);
         if (sprites_.count({name, s})) continue;
         if (++sprites > kPreparedSprites) break;
         wishes.emplace_back(sprite_key(name, s), [&assets, name, s](std::string& error) {
@@ -214,7 +214,7 @@ bool Rasteriser::picture_changed() {
 void Rasteriser::item(const DrawSprite& s) {
     const SpriteSpec& spec = engine_.assets().sprite(s.sprite);
     const int frames = std::max(1, spec.frames);
-    SDL_Texture* t = sprite_texture(s.sprite, ((s.sub_image % frames) + frames) % frames);
+    SDL_Texture* t = sprite_texture(s.sprite, sub_image_of(s.sub_image, frames));
     if (!t) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
