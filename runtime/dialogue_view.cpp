@@ -5,7 +5,6 @@
 #include "platform/engine.h"
 #include "runtime/chapter_object.h"
 #include "runtime/fonts.h"
-#include "runtime/look_chooser.h"
 #include "runtime/store.h"
 
 namespace bw {
