@@ -54,16 +54,33 @@ int count_of(const std::string& text, const std::string& what) {
 }
 
 TEST(HouseStyle, AmericanSpellingThroughout) {
-    const char* british[] = {
-        "colour",      "colours",    "coloured",   "favourite",  "favourites", "neighbour",
-        "neighbours",  "jewellery",  "travelling", "travelled",  "behaviour",  "grey",
-        "pyjamas",     "theatre",    "theatres",   "tyres",      "tyre",       "sombre",
-        "towards",     "cosy",       "recognise",  "recognised", "realise",    "realised",
-        "apologise",   "apologised", "organise",   "organised",  "centre",     "honour",
-        "humour",      "defence",    "licence",    "practise",   "learnt",     "whilst",
-        "amongst",     "mum",        "programme",  "cheque",     "make-up",    "open mic night",
-        "type casting", "properly impressive", "in first year", "in second year", "in third year",
-        "in fourth year"};
+    const char* british[] = {"colour",        "colours",
+                             "coloured",      "favourite",
+                             "favourites",    "neighbour",
+                             "neighbours",    "jewellery",
+                             "travelling",    "travelled",
+                             "behaviour",     "grey",
+                             "pyjamas",       "theatre",
+                             "theatres",      "tyres",
+                             "tyre",          "sombre",
+                             "towards",       "cosy",
+                             "recognise",     "recognised",
+                             "realise",       "realised",
+                             "apologise",     "apologised",
+                             "organise",      "organised",
+                             "centre",        "honour",
+                             "humour",        "defence",
+                             "licence",       "practise",
+                             "learnt",        "whilst",
+                             "amongst",       "mum",
+                             "programme",     "cheque",
+                             "make-up",       "open mic night",
+                             "type casting",  "properly impressive",
+                             "in first year", "in second year",
+                             "in third year", "in fourth year",
+                             "sit an",        "february the",
+                             "half past",     "shoe shop",
+                             "game shop",     "goodnight"};
     for (const auto& [text, where] : book_lines())
         for (const char* word : british)
             EXPECT_EQ(count_of(text, word), 0) << "\"" << word << "\" in chapter " << where.chapter
@@ -71,47 +88,20 @@ TEST(HouseStyle, AmericanSpellingThroughout) {
 }
 
 TEST(HouseStyle, EveryStockPhraseAtMostOnceInTheBook) {
-    const char* stock[] = {"coming right up",
-                           "speaking of",
-                           "take a deep breath",
-                           "takes a deep breath",
-                           "how are you holding up",
-                           "likes start rolling in",
-                           "knock, knock",
-                           "knock knock",
-                           "see this coming",
-                           "see that coming",
-                           "before you know it",
-                           "i owe you one",
-                           "you two are adorable",
-                           "still out there",
-                           "lifesaver",
-                           "only just beginning",
-                           "everything in between",
-                           "a night to remember",
-                           "oh my god",
-                           "you don't have to ask me twice",
-                           "like his life depends on it",
-                           "heart attack",
-                           "hit me with your best shot",
-                           "don't forget about us little people",
-                           "you had one job",
-                           "say no more",
-                           "read you like a book",
-                           "burning daylight",
-                           "home sweet home",
-                           "fancy meeting you here",
-                           "bright and early",
-                           "hall of fame",
-                           "where's the fire",
-                           "welcome to the madhouse",
-                           "born ready",
-                           "you clean up nice",
-                           "well, well",
-                           "fall flat",
-                           "most beautiful girl",
-                           "only they understand",
-                           "thought you'd never ask"};
+    const char* stock[] = {
+        "coming right up", "speaking of", "take a deep breath", "takes a deep breath",
+        "how are you holding up", "likes start rolling in", "knock, knock", "knock knock",
+        "see this coming", "see that coming", "before you know it", "i owe you one",
+        "you two are adorable", "still out there", "lifesaver", "only just beginning",
+        "everything in between", "a night to remember", "oh my god",
+        "you don't have to ask me twice", "like his life depends on it", "heart attack",
+        "hit me with your best shot", "don't forget about us little people", "you had one job",
+        "say no more", "read you like a book", "burning daylight", "home sweet home",
+        "fancy meeting you here", "bright and early", "hall of fame", "where's the fire",
+        "welcome to the madhouse", "born ready", "you clean up nice", "well, well", "fall flat",
+        "most beautiful girl", "only they understand", "thought you'd never ask",
+        // set lines that were written twice
+        "rain streams down", "through the scanner", "brain is full", "people would pay"};
     const auto lines = book_lines();
     for (const char* phrase : stock) {
         std::vector<std::string> places;
@@ -181,6 +171,11 @@ TEST(HouseStyle, EveryHabitAtMostTwiceInTheBook) {
         {"wouldn't miss it", {"wouldn't miss it"}},
         {"room for two", {"room for two"}},
         {"a crowd that explodes", {"explodes", "erupts"}},
+        {"i promise", {"i promise", "i promised"}},
+        {"wait as an opener", {"wait"}, true},
+        {"deal as a reply", {"deal"}, true},
+        {"stalking for weeks", {"for weeks"}},
+        {"neighbor as a greeting", {"neighbor", "neighbors"}},
     };
     const auto lines = book_lines();
     for (const Habit& h : habits) {
@@ -191,6 +186,32 @@ TEST(HouseStyle, EveryHabitAtMostTwiceInTheBook) {
         std::string all;
         for (const auto& p : places) all += "\n  " + p;
         EXPECT_LE(places.size(), 2u) << h.name << " stands " << places.size() << " times:" << all;
+    }
+}
+
+// "!" is kept for a real surprise: no voice shouts through a good share of its lines.
+TEST(HouseStyle, ExclamationMarksStayRare) {
+    struct Cap {
+        const char* speaker;
+        double share;
+    };
+    for (const Cap cap : {Cap{"Sophia", 0.15}, Cap{"player", 0.10}}) {
+        int lines = 0, loud = 0;
+        std::string all;
+        for (const Chapter* c : story_chapters())
+            for (const auto* list : {&c->tap.list, &c->timer.list})
+                for (const Block& b : *list)
+                    for (const Line& l : b.lines) {
+                        if (l.speaker != cap.speaker) continue;
+                        ++lines;
+                        if (l.text.find('!') == std::string::npos) continue;
+                        ++loud;
+                        all += "\n  chapter " + std::to_string(c->number) + " frame " +
+                               std::to_string(b.frame) + ": " + l.text;
+                    }
+        ASSERT_GT(lines, 0) << cap.speaker;
+        EXPECT_LE(loud, cap.share * lines)
+            << cap.speaker << ": " << loud << " of " << lines << " lines with \"!\":" << all;
     }
 }
 
