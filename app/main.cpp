@@ -15,6 +15,7 @@
 #include "platform/art.h"
 #include "platform/automation.h"
 #include "platform/engine.h"
+#include "platform/folder_lock.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
 #include "platform/window.h"
@@ -157,13 +158,6 @@ int main(int argc, char** argv) {
         return refuse("--script only works together with --headless");
     }
 
-    if (!headless && !bw::display_available()) {
-        std::fprintf(
-            stderr,
-            "brindlewood: no display available; use --headless --script FILE to run without one\n");
-        return 1;
-    }
-
     const std::string base = bw::executable_dir();
     bw::EngineOptions options;
     options.headless = headless;
@@ -177,8 +171,16 @@ int main(int argc, char** argv) {
         return refuse("assets folder " + assets_dir + " does not exist");
     }
     if (save_dir.empty()) {
-        save_dir = bw::user_save_dir();
-        if (save_dir.empty()) save_dir = ".";
+        const bw::SaveDir user = bw::user_save_dir();
+        save_dir = user.dir;
+        if (save_dir.empty()) {
+            // The game still runs and saves; the player is told where.
+            save_dir = ".";
+            std::error_code ec;
+            const std::string here = std::filesystem::current_path(ec).string();
+            std::fprintf(stderr, "brindlewood: %s; saving in the current folder %s instead\n",
+                         user.problem.c_str(), ec ? "." : here.c_str());
+        }
     } else {
         std::error_code ec;
         std::filesystem::create_directories(save_dir, ec);
@@ -198,10 +200,32 @@ int main(int argc, char** argv) {
         file.open(script);
         if (!file) return refuse("cannot read script " + script);
     }
+    // Checked last, so that a bad command line is always refused as one.
+    if (!headless && !bw::display_available()) {
+        std::fprintf(
+            stderr,
+            "brindlewood: no display available; use --headless --script FILE to run without one\n");
+        return 1;
+    }
+
     try {
         bw::Engine engine(options);
-        // A kill during an earlier save can leave its temporary file behind.
-        bw::SettingsFile::remove_leftovers(engine.save_path(bw::kSaveFile));
+        // One game per save folder: a second one would overwrite the first one's progress.
+        bw::FolderLock lock;
+        std::string lock_error;
+        const bw::FolderLock::Outcome held = lock.take(save_dir, lock_error);
+        if (held == bw::FolderLock::Outcome::busy) {
+            std::fprintf(stderr,
+                         "brindlewood: another game is already running on the save folder %s; "
+                         "close it first, or give this one its own --save-dir\n",
+                         save_dir.c_str());
+            return 1;
+        }
+        // A kill during an earlier save can leave its temporary file behind; while the folder is
+        // held, none can be another game's save in progress.
+        bw::SettingsFile::remove_leftovers(
+            engine.save_path(bw::kSaveFile),
+            held == bw::FolderLock::Outcome::held ? 0 : bw::SettingsFile::kLeftoverAge);
         bw::install_game(engine);
         if (!art_complete(engine)) return 1;
         if (!headless) {

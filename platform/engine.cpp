@@ -218,9 +218,11 @@ void Engine::take_input(bool game_runs) {
 void Engine::run_step() {
     if (ended_) return;
     if (prompt_.is_open()) {
-        // The game is held while the prompt is open.
+        // The game is held while the prompt is open, but a close of the window
+        // or a signal still ends it (Escape is the prompt's own Cancel).
         take_input(/*game_runs=*/false);
         compare_overlays();
+        if (end_requested_) finish();
         return;
     }
     ++steps_;
@@ -300,11 +302,15 @@ void Engine::open_screen(const std::string& name) {
     it->second(*this);
 }
 
+void Engine::finish() {
+    ended_ = true;
+    audio_->stop_all();
+}
+
 void Engine::end_of_step() {
     std::erase_if(instances_, [](const auto& i) { return i->removed_; });
     if (end_requested_) {
-        ended_ = true;
-        audio_->stop_all();
+        finish();
         return;
     }
     if (pending_restart_) {

@@ -13,7 +13,8 @@
 //   5. the draw list is rebuilt: the backdrop, then on_draw of every instance
 //      by depth (creation order within one depth);
 //   6. removals, then a requested screen change, restart or end.
-// While the text prompt is open, steps are held: only the prompt takes input.
+// While the text prompt is open, steps are held: only the prompt takes input,
+// and only an end of the game (a closed window, a signal) goes through.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -148,6 +149,7 @@ private:
     void build_frame();
     void compare_overlays();
     void end_of_step();
+    void finish();  // the game ends now
     void open_screen(const std::string& name);
     void clear_instances(bool keep_persistent);
 

@@ -412,7 +412,7 @@ bool SettingsFile::save(const std::string& path, int* error) const {
     return true;
 }
 
-void SettingsFile::remove_leftovers(const std::string& path) {
+void SettingsFile::remove_leftovers(const std::string& path, int min_age) {
     const auto slash = path.rfind('/');
     const std::string folder =
         slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
@@ -429,14 +429,13 @@ void SettingsFile::remove_leftovers(const std::string& path) {
         }
     }
     ::closedir(dir);
-    // Only files: a folder of that name is none of our doing. A recent one may belong to another
-    // game writing its save in this folder right now; a save takes well under a second.
-    const std::time_t before = std::time(nullptr) - kLeftoverAge;
+    // Only files: a folder of that name is none of our doing.
+    const std::time_t before = std::time(nullptr) - min_age;
     for (const std::string& name : stale) {
         const std::string full = folder + '/' + name;
         struct stat info {};
         if (::lstat(full.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) &&
-            info.st_mtime <= before) {
+            (min_age <= 0 || info.st_mtime <= before)) {
             ::unlink(full.c_str());
         }
     }

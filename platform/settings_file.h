@@ -52,9 +52,11 @@ public:
     // `error` (when given) holds the errno of the step that failed.
     bool save(const std::string& path, int* error = nullptr) const;
     // Removes what an interrupted save() of `path` left behind: its temporary files that are
-    // untouched for kLeftoverAge seconds, so that another game's save in progress is left alone.
+    // untouched for `min_age` seconds. A caller that holds the folder (so that no other game can
+    // be saving there) passes 0; one that cannot keeps kLeftoverAge, which leaves another game's
+    // save in progress alone.
     static constexpr int kLeftoverAge = 10 * 60;
-    static void remove_leftovers(const std::string& path);
+    static void remove_leftovers(const std::string& path, int min_age = kLeftoverAge);
 
 private:
     struct Hash {

@@ -12,6 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/rasteriser.h"
+#include "platform/step_clock.h"
 
 namespace bw {
 
@@ -175,7 +176,7 @@ int run_window(Engine& engine) {
 
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 step_ticks = freq / kStepsPerSecond;
-    Uint64 next = SDL_GetPerformanceCounter();
+    StepClock clock(SDL_GetPerformanceCounter(), step_ticks);
     std::uint64_t drawn_version = ~0ull;
     bool text_input = false;
     PresentStats stats;
@@ -237,24 +238,23 @@ int run_window(Engine& engine) {
             }
         }
         if (engine.ended()) break;
-        Uint64 now = SDL_GetPerformanceCounter();
+        const Uint64 now = SDL_GetPerformanceCounter();
         if (input) {
-            // A press is answered in this pass, not at the next step due: the
-            // step runs now and the fixed rate goes on from here.
             stats.input();
-            next = std::min(next, now);
             idle_steps = 0;
         }
-        int budget = 5;  // never spiral after a stall
-        while (now >= next && budget-- > 0) {
+        // A press is answered in this pass, not at the next step due: that
+        // step runs now. So does a new screen's first step, which draws its
+        // first picture, so a button shows its screen without a step's wait.
+        bool at_once = input;
+        for (int budget = 5; budget > 0; --budget) {  // never spiral after a stall
+            if (!clock.step_now(now, at_once)) break;
             const std::string screen = engine.screen();
             engine.run_step();
-            next += step_ticks;
-            // A new screen draws its first picture in its first step: that step
-            // runs now, so a button shows its screen without a step's wait.
-            if (engine.screen() != screen) next = std::min(next, now);
+            clock.stepped();
+            at_once = engine.screen() != screen;
         }
-        if (now >= next) next = now + step_ticks;
+        clock.skip_missed(now);
 
         // The soft keyboard follows the prompt.
         bool want_text = engine.prompt().is_open();
@@ -282,7 +282,8 @@ int run_window(Engine& engine) {
         // then costs a third of the wake-ups.
         idle_steps = engine.frame_version() == idle_version ? idle_steps + 1 : 0;
         idle_version = engine.frame_version();
-        const Uint64 wake = idle_steps >= kStepsPerSecond / 2 ? next + 2 * step_ticks : next;
+        const Uint64 wake =
+            idle_steps >= kStepsPerSecond / 2 ? clock.next() + 2 * step_ticks : clock.next();
         Uint64 after = SDL_GetPerformanceCounter();
         if (after < wake)
             SDL_WaitEventTimeout(nullptr, static_cast<int>((wake - after) * 1000 / freq));

@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "platform/paths.h"
 #include "tests/support/automation_harness.h"
 
 namespace bw {
@@ -69,6 +71,10 @@ TEST(CommandLine, EveryBadCommandLineExitsTwoWithOneLine) {
         {"--headless --script /proc/self/mem" + save, "cannot read script /proc/self/mem"},
         {script + " --assets /no/such/folder", "assets folder /no/such/folder does not exist"},
         {"--headless --script - --save-dir ''", "--save-dir needs a folder name"},
+        // A windowed start is judged the same, display or none.
+        {"--assets /no/such/folder" + save, "assets folder /no/such/folder does not exist"},
+        {"--save-dir ''", "--save-dir needs a folder name"},
+        {"--seed x" + save, "--seed needs a decimal whole number"},
         // An option followed by another option has no value; CLI11 alone would take the other
         // option for it.
         {"--headless --script - --seed" + save, "--seed needs a value"},
@@ -150,6 +156,62 @@ TEST(CommandLine, TheSaveFolderFollowsTheXdgRules) {
         ::setenv("XDG_DATA_HOME", saved_xdg->c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+}
+
+// Where the usual folder cannot be used, the game still runs and saves in the folder it was
+// started from, and says so; a HOME that is empty or relative counts as no HOME.
+TEST(CommandLine, WithoutAUsableUserFolderTheSaveGoesToTheCurrentFolderAndSaysSo) {
+    TempDir home, here;
+    fs::create_directories(home.path / "blocked");
+    std::ofstream((home.path / "blocked/.local").string()) << "a file where a folder should be";
+    const struct {
+        const char* what;
+        std::string home;
+        const char* says;
+    } cases[] = {
+        {"empty HOME", "", "there is no home folder"},
+        {"relative HOME", "brindlewood-relative-home", "there is no home folder"},
+        {"a file in the way", (home.path / "blocked").string(), "cannot make "},
+    };
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_home = old_home ? old_home : "";
+    const fs::path old_dir = fs::current_path();
+    fs::current_path(here.path);
+    ::unsetenv("XDG_DATA_HOME");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::setenv("HOME", c.home.c_str(), 1);
+        fs::remove(here.path / "savegame.ini");
+        std::string out, err;
+        EXPECT_EQ(test::run_binary("--headless --script -", "tap\ntap\nkey x\nstate\n", out, err),
+                  0)
+            << err;
+        EXPECT_TRUE(fs::is_regular_file(here.path / "savegame.ini"));
+        EXPECT_EQ(count_lines(err), 1u) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_NE(err.find("saving in the current folder " + here.path.string()), std::string::npos)
+            << err;
+        EXPECT_FALSE(fs::exists(here.path / "brindlewood-relative-home"));
+        EXPECT_FALSE(fs::exists(here.path / ".local"));
+    }
+    fs::current_path(old_dir);
+    ::setenv("HOME", saved_home.c_str(), 1);
+}
+
+// Finding the folder reads the environment and leaves it as it was: what the game starts (the
+// web browser) inherits it unchanged.
+TEST(CommandLine, FindingTheSaveFolderChangesNoEnvironment) {
+    TempDir home;
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_home = old_home ? old_home : "";
+    ::setenv("HOME", home.path.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);
+    const SaveDir found = user_save_dir();
+    EXPECT_EQ(found.dir, (home.path / ".local/share/Vellmora/Brindlewood").string());
+    ASSERT_NE(std::getenv("XDG_DATA_HOME"), nullptr);
+    EXPECT_STREQ(std::getenv("XDG_DATA_HOME"), "relative/data");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", saved_home.c_str(), 1);
 }
 
 TEST(ScriptLines, BadLinesStopWithStatusTwoAndSayWhere) {

@@ -159,6 +159,16 @@ TEST_F(EngineTest, PromptHoldsStepsAndCancelReturnsTheDefault) {
     EXPECT_FALSE(engine.prompt().is_open());
 }
 
+TEST_F(EngineTest, AClosedWindowEndsTheGameWhileThePromptHoldsIt) {
+    std::string result = "unset";
+    engine.prompt().open("Enter your name.", "Player", [&](const std::string& s) { result = s; });
+    engine.run_step();
+    engine.end_game();  // what the window's close and SIGTERM do
+    engine.run_step();
+    EXPECT_TRUE(engine.ended());
+    EXPECT_EQ(result, "unset");  // not answered: the game simply ends
+}
+
 TEST_F(EngineTest, PromptDefaultIsReplacedByTypingOrClearedByBackspace) {
     std::string result;
     engine.prompt().open("Enter your name.", "Player", [&](const std::string& s) { result = s; });

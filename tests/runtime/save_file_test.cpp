@@ -381,30 +381,74 @@ TEST(FailingSave, TheNextGoodSaveClearsTheFailure) {
 
 TEST(StartUp, RemovesTheTemporaryFilesOfInterruptedSaves) {
     TempDir dir;
-    const std::vector<std::string> stale = {"savegame.ini.tmp-a1B2c3", "savegame.ini.tmp-XXXXXX"};
+    // Old or a moment old: while the game holds its folder no other game can be saving there,
+    // so every one of them is a leftover.
+    const std::vector<std::string> stale = {"savegame.ini.tmp-a1B2c3", "savegame.ini.tmp-XXXXXX",
+                                            "savegame.ini.tmp-Fresh1"};
     std::vector<std::string> kept = {"savegame.ini", "savegame.ini.tmp-", "notes.txt",
                                      "savegame.ini.tmp-toolong", "other.ini.tmp-a1B2c3"};
-    for (const auto& name : stale) write_bytes(dir.path / name, "[save1]\ncurrent_chapter=9\n");
     for (const auto& name : kept) write_bytes(dir.path / name, save_text("Alex"));
     fs::create_directory(dir.path / "savegame.ini.tmp-folder");  // not a file: left alone
-    // All of them from an hour ago, but for the files of saves that may still be going on: one
-    // another game made a moment ago, and one a little younger than the age that counts.
     const auto now = fs::file_time_type::clock::now();
     for (const auto& entry : fs::directory_iterator(dir.path))
         fs::last_write_time(entry.path(), now - std::chrono::hours(1));
-    const std::vector<std::string> in_use = {"savegame.ini.tmp-Fresh1", "savegame.ini.tmp-Young2"};
-    write_bytes(dir.path / in_use[0], "[save1]\ncurrent_chapter=9\n");
-    write_bytes(dir.path / in_use[1], "[save1]\ncurrent_chapter=9\n");
-    fs::last_write_time(dir.path / in_use[1],
-                        now - std::chrono::seconds(SettingsFile::kLeftoverAge - 60));
-    kept.insert(kept.end(), in_use.begin(), in_use.end());
-    fs::last_write_time(dir.path / stale[1],
-                        now - std::chrono::seconds(SettingsFile::kLeftoverAge + 60));
+    for (const auto& name : stale) write_bytes(dir.path / name, "[save1]\ncurrent_chapter=9\n");
+    fs::last_write_time(dir.path / stale[0], now - std::chrono::hours(1));
     const GameRun run = run_game(dir.path, "state\n");
     ASSERT_EQ(run.status, 0) << run.err;
     for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.path / name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir.path / name)) << name;
     EXPECT_TRUE(fs::is_directory(dir.path / "savegame.ini.tmp-folder"));
+}
+
+// Without the folder held (a file system that keeps no locks), only old leftovers go.
+TEST(StartUp, WithoutTheFolderHeldOnlyOldLeftoversGo) {
+    TempDir dir;
+    const fs::path old = dir.path / "savegame.ini.tmp-Old123",
+                   young = dir.path / "savegame.ini.tmp-Young1";
+    write_bytes(old, "x");
+    write_bytes(young, "x");
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(old, now - std::chrono::seconds(SettingsFile::kLeftoverAge + 60));
+    fs::last_write_time(young, now - std::chrono::seconds(SettingsFile::kLeftoverAge - 60));
+    SettingsFile::remove_leftovers((dir.path / "savegame.ini").string());
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(young));
+}
+
+// A second game on a folder that a running game holds is turned away before it touches the
+// save; once the first one ends, the folder is free again.
+TEST(StartUp, ASecondGameOnTheSameSaveFolderIsRefused) {
+    TempDir dir;
+    write_bytes(dir.path / "savegame.ini", save_text("Alex"));
+    // The first game waits on its script, which is a pipe we keep open.
+    const std::string first = std::string("'") + BRINDLEWOOD_BINARY +
+                              "' --headless --script - --save-dir '" + dir.path.string() +
+                              "' > /dev/null";
+    FILE* running = ::popen(first.c_str(), "w");
+    ASSERT_NE(running, nullptr);
+    std::fputs("step 1\nstate\n", running);
+    std::fflush(running);
+    // It holds the folder once it is up; give it a moment to be.
+    GameRun second;
+    for (int tries = 0; tries < 100 && second.status != 1; ++tries) {
+        if (tries > 0) ::usleep(50 * 1000);
+        second = run_game(dir.path, "key x\nstate\n");
+    }
+    // Refused again, now with another game's save in progress in the folder.
+    write_bytes(dir.path / "savegame.ini.tmp-Other1", "[save1]\n");
+    second = run_game(dir.path, "key x\nstate\n");
+    EXPECT_EQ(second.status, 1) << second.err;
+    EXPECT_NE(
+        second.err.find("another game is already running on the save folder " + dir.path.string()),
+        std::string::npos)
+        << second.err;
+    EXPECT_TRUE(second.states.empty());
+    EXPECT_EQ(read_bytes(dir.path / "savegame.ini"), save_text("Alex"));  // untouched
+    EXPECT_TRUE(fs::exists(dir.path / "savegame.ini.tmp-Other1"));        // and nothing taken away
+    EXPECT_EQ(::pclose(running), 0);
+    const GameRun third = run_game(dir.path, "state\n");
+    EXPECT_EQ(third.status, 0) << third.err;
 }
 
 }  // namespace
