@@ -94,7 +94,7 @@ std::optional<std::uint64_t> parse_seed(std::string_view text) {
 }
 
 // The shipped game has every picture; a missing one is an error, not a blank.
-bool art_complete(const bw::Engine& engine) {
+bool art_complete(bw::Engine& engine) {
     const std::vector<std::string> problems = bw::check_art(engine.assets());
     constexpr std::size_t kShown = 8;
     for (std::size_t i = 0; i < problems.size() && i < kShown; ++i)

@@ -42,12 +42,14 @@ void BM_LoadEveryPicture(benchmark::State& state) {
         pictures = 0;
         std::string error;
         for (const std::string& name : engine.assets().sprite_names()) {
-            SDL_Surface* s = timed([&] { return load_sprite(engine, name, error); });
-            if (!s) state.SkipWithError(error.c_str());
-            if (!s) return;
-            sprite_bytes += s->h * s->pitch;
-            pictures += engine.assets().sprite(name).frames;
-            SDL_FreeSurface(s);
+            for (int sub = 0; sub < std::max(1, engine.assets().sprite(name).frames); ++sub) {
+                SDL_Surface* s = timed([&] { return load_sub_image(engine, name, sub, error); });
+                if (!s) state.SkipWithError(error.c_str());
+                if (!s) return;
+                sprite_bytes += s->h * s->pitch;
+                pictures += 1;
+                SDL_FreeSurface(s);
+            }
         }
         for (int number : engine.assets().backdrop_numbers()) {
             SDL_Surface* s = timed([&] { return load_backdrop(engine.assets(), number, error); });

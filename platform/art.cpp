@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -111,6 +112,54 @@ Surface read_png(const std::string& path, Size largest, std::string& error) {
     Surface s = rgba(IMG_Load(path.c_str()));
     if (!s) error = "cannot read art file " + path + ": " + IMG_GetError();
     return s;
+}
+
+// A surface's pixels as plain bytes, row after row.
+Pixels pixels_of(const SDL_Surface* s) {
+    Pixels p{s->w, s->h, {}};
+    p.rgba.resize(static_cast<std::size_t>(s->w) * s->h * 4);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(p.rgba.data() + static_cast<std::size_t>(y) * s->w * 4,
+                    static_cast<const Uint8*>(s->pixels) + y * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
+    return p;
+}
+
+// A w × h piece of a kept picture, from column x0, as a new surface: copied byte for byte, so
+// that the kept picture is only ever read (by the renderer's thread and the loader's alike).
+Surface surface_of(const Pixels& p, int x0, int w, int h, std::string& error) {
+    Surface s = blank(w, h);
+    if (!s) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    for (int y = 0; y < std::min(h, p.h); ++y)
+        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch,
+                    p.rgba.data() + (static_cast<std::size_t>(y) * p.w + x0) * 4,
+                    static_cast<std::size_t>(std::clamp(p.w - x0, 0, w)) * 4);
+    return s;
+}
+
+// A picture of any size fitted to the screen.
+Surface fitted_backdrop(Surface picture) {
+    if (!picture || (picture->w == kScreenWidth && picture->h == kScreenHeight)) return picture;
+    Surface exact = blank(kScreenWidth, kScreenHeight);
+    if (exact) place(picture.get(), exact.get(), 0, kScreenWidth, kScreenHeight);
+    return exact;
+}
+
+// A strip of `frames` sub-images of any width fitted to frames × w by h, each sub-image scaled
+// into its own box.
+Surface fitted_strip(SDL_Surface* strip, const SpriteSpec& spec, int frames) {
+    Surface out = blank(spec.w * frames, spec.h);
+    if (!out) return nullptr;
+    const int fw = strip->w / frames;
+    SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
+    for (int sub = 0; sub < frames; ++sub) {
+        SDL_Rect src{sub * fw, 0, fw, strip->h}, dst{sub * spec.w, 0, spec.w, spec.h};
+        SDL_BlitScaled(strip, &src, out.get(), &dst);
+    }
+    return out;
 }
 
 // Opens a face at the largest size up to `size` whose text fits max_w.
@@ -228,35 +277,54 @@ int sub_image_files(const std::string& art_dir, const std::string& name) {
     return n;
 }
 
-std::vector<std::string> check_art(const Assets& assets) {
+std::string sprite_key(const std::string& name) {
+    return "sprite " + name;
+}
+
+std::string backdrop_key(int number) {
+    return "backdrop " + std::to_string(number);
+}
+
+std::vector<std::string> check_art(Assets& assets) {
     std::vector<std::string> problems;
     std::set<std::string> seen;
     auto check = [&](const std::string& path, bool png) {
         if (!seen.insert(path).second) return;
         if (std::string p = file_problem(path, png); !p.empty()) problems.push_back(p);
     };
-    // A replacement is decoded once here, one at a time: a picture with broken data would
-    // otherwise only fail when first drawn, leaving a blank that still takes presses.
-    auto check_replacement = [&](const std::string& path, Size largest) {
-        if (!seen.insert(path).second) return;
+    // A replacement is decoded here, once and one at a time: a picture with broken data would
+    // otherwise only fail when first drawn, leaving a blank that still takes presses. It is
+    // kept as it is drawn, so no later draw reads the file again.
+    auto check_replacement = [&](const std::string& key, const std::string& path, Size largest,
+                                 const std::function<Surface(Surface)>& fit) {
+        Replacement kept;
+        kept.path = path;
         if (std::string p = file_problem(path, true); !p.empty()) {
-            problems.push_back(p);
-            return;
+            kept.error = p;
+        } else if (Surface decoded = read_png(path, largest, kept.error)) {
+            if (Surface drawn = fit(std::move(decoded)))
+                kept.picture = pixels_of(drawn.get());
+            else
+                kept.error = "cannot scale art file " + path + ": " + SDL_GetError();
         }
-        std::string error;
-        if (!read_png(path, largest, error)) problems.push_back(error);
+        if (!kept.error.empty()) problems.push_back(kept.error);
+        if (!assets.frozen()) assets.keep_replacement(key, std::move(kept));
     };
     for (const std::string& name : assets.sprite_names()) {
+        const SpriteSpec& spec = assets.sprite(name);
+        const int frames = std::max(1, spec.frames);
         if (std::string png = replacement_sprite(assets, name); !png.empty()) {
-            const SpriteSpec& spec = assets.sprite(name);
-            check_replacement(png, largest_replacement(spec.w * std::max(1, spec.frames), spec.h));
+            check_replacement(
+                sprite_key(name), png, largest_replacement(spec.w * frames, spec.h),
+                [&](Surface strip) { return fitted_strip(strip.get(), spec, frames); });
             continue;
         }
         for (const std::string& file : sprite_files(assets, name)) check(file, false);
     }
     for (int number : assets.backdrop_numbers()) {
         if (std::string png = replacement_backdrop(assets, number); !png.empty())
-            check_replacement(png, largest_replacement(kScreenWidth, kScreenHeight));
+            check_replacement(backdrop_key(number), png,
+                              largest_replacement(kScreenWidth, kScreenHeight), fitted_backdrop);
         else
             check(backdrop_file(assets, number), false);
     }
@@ -272,19 +340,17 @@ SDL_Surface* draw_sub_image(const Assets& assets, const std::string& name, int s
     const SpriteSpec& spec = assets.sprite(name);
     const int frames = std::max(1, spec.frames);
     sub = sub_image_of(sub, frames);
+    if (const Replacement* r = assets.replacement(sprite_key(name))) {
+        if (!r->error.empty()) {
+            error = r->error;
+            return nullptr;
+        }
+        return surface_of(r->picture, sub * spec.w, spec.w, spec.h, error).release();
+    }
     Surface picture = blank(spec.w, spec.h);
     if (!picture) {
         error = SDL_GetError();
         return nullptr;
-    }
-    if (std::string png = replacement_sprite(assets, name); !png.empty()) {
-        Surface strip = read_png(png, largest_replacement(spec.w * frames, spec.h), error);
-        if (!strip) return nullptr;
-        const int fw = strip->w / frames;
-        SDL_SetSurfaceBlendMode(strip.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect src{sub * fw, 0, fw, strip->h}, dst{0, 0, spec.w, spec.h};
-        SDL_BlitScaled(strip.get(), &src, picture.get(), &dst);
-        return picture.release();
     }
     const std::vector<std::string> files = sprite_files(assets, name);
     Surface drawn =
@@ -296,7 +362,7 @@ SDL_Surface* draw_sub_image(const Assets& assets, const std::string& name, int s
 
 void letter_sub_image(Engine& engine, const std::string& name, int sub, SDL_Surface* picture) {
     const Assets& assets = engine.assets();
-    if (!picture || !assets.has_sprite(name) || !replacement_sprite(assets, name).empty()) return;
+    if (!picture || !assets.has_sprite(name) || assets.replacement(sprite_key(name))) return;
     const SpriteSpec& spec = assets.sprite(name);
     const int frames = std::max(1, spec.frames);
     sub = sub_image_of(sub, frames);
@@ -312,38 +378,18 @@ SDL_Surface* load_sub_image(Engine& engine, const std::string& name, int sub, st
     return picture;
 }
 
-SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& error) {
-    if (!engine.assets().has_sprite(name)) {
-        error = "no sprite named " + name;
-        return nullptr;
-    }
-    const SpriteSpec& spec = engine.assets().sprite(name);
-    const int frames = std::max(1, spec.frames);
-    Surface strip = blank(spec.w * frames, spec.h);
-    if (!strip) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    for (int i = 0; i < frames; ++i) {
-        Surface picture(load_sub_image(engine, name, i, error));
-        if (!picture) return nullptr;
-        place(picture.get(), strip.get(), i * spec.w, spec.w, spec.h);
-    }
-    return strip.release();
-}
-
 SDL_Surface* load_backdrop(const Assets& assets, int number, std::string& error) {
-    const std::string png = replacement_backdrop(assets, number);
-    Surface picture =
-        png.empty() ? render_svg(backdrop_file(assets, number), kScreenWidth, kScreenHeight, error)
-                    : read_png(png, largest_replacement(kScreenWidth, kScreenHeight), error);
+    if (const Replacement* r = assets.replacement(backdrop_key(number))) {
+        if (!r->error.empty()) {
+            error = r->error;
+            return nullptr;
+        }
+        return surface_of(r->picture, 0, kScreenWidth, kScreenHeight, error).release();
+    }
+    Surface picture = render_svg(backdrop_file(assets, number), kScreenWidth, kScreenHeight, error);
     if (!picture) return nullptr;
-    if (picture->w == kScreenWidth && picture->h == kScreenHeight) return picture.release();
-    // Any other size (a replacement, or the SVG loader rounding up) is fitted to the screen, so
-    // it still covers every pixel.
-    Surface exact = blank(kScreenWidth, kScreenHeight);
-    if (exact) place(picture.get(), exact.get(), 0, kScreenWidth, kScreenHeight);
-    return exact.release();
+    // The SVG loader may round a size up: fitted to the screen, it still covers every pixel.
+    return fitted_backdrop(std::move(picture)).release();
 }
 
 }  // namespace bw

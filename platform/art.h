@@ -7,7 +7,9 @@
 // A PNG in the replacement folder (sprites/NAME.png as a strip of the
 // sub-images, backgrounds/bg_N.png) is used instead when there is one, scaled
 // to the size the game draws it; it may be at most kMaxReplacementScale times
-// that size each way (a backdrop at most 3200 × 2400).
+// that size each way (a backdrop at most 3200 × 2400). Replacements are read
+// once, by check_art at start-up, and kept in the catalogue at the size they
+// are drawn: a file changed or taken away later changes nothing.
 // Panel and logo labels are lettered over the picture with the game's fonts,
 // since SVG files carry no text.
 #include <SDL.h>
@@ -32,9 +34,13 @@ inline constexpr int kMaxReplacementScale = 4;
 // The files a sprite is drawn from, one per sub-image (shipped SVG files).
 std::vector<std::string> sprite_files(const Assets& assets, const std::string& name);
 std::string backdrop_file(const Assets& assets, int number);
-// The replacement PNG of a sprite or backdrop, or "" when there is none.
+// The replacement PNG of a sprite or backdrop in the replacement folder, or
+// "" when there is none.
 std::string replacement_sprite(const Assets& assets, const std::string& name);
 std::string replacement_backdrop(const Assets& assets, int number);
+// The keys the catalogue keeps replacements under.
+std::string sprite_key(const std::string& name);
+std::string backdrop_key(int number);
 
 // How many sub-image files sprites/NAME/ holds: 0.svg, 1.svg, ... without a gap.
 int sub_image_files(const std::string& art_dir, const std::string& name);
@@ -42,15 +48,13 @@ int sub_image_files(const std::string& art_dir, const std::string& name);
 // Start-up checks: every declared sprite and backdrop has its files and each
 // is readable and of its format; replacement PNGs are decoded once and must
 // be within kMaxReplacementScale of their drawn size. One line per problem,
-// naming the file.
-std::vector<std::string> check_art(const Assets& assets);
+// naming the file. Before the catalogue is frozen each replacement is kept in
+// it (or why it cannot be used), for every later draw.
+std::vector<std::string> check_art(Assets& assets);
 
-// The pictures as RGBA32 surfaces the caller frees: a sprite's sub-images side
-// by side (frames × w by h), a backdrop 800 × 600. Null with `error` set when a
-// file cannot be read.
-SDL_Surface* load_sprite(Engine& engine, const std::string& name, std::string& error);
-// One sub-image alone, w × h: what the renderer makes, so that a sprite's
-// first frame on screen costs one picture, not all of them.
+// The pictures as RGBA32 surfaces the caller frees, null with `error` set when
+// a file cannot be read. One sub-image alone, w × h: a sprite's first frame on
+// screen costs one picture, not all of them.
 SDL_Surface* load_sub_image(Engine& engine, const std::string& name, int sub, std::string& error);
 // The same in two halves: the picture from its file, which only reads the
 // catalogue and may run on another thread, then its label lettered on with

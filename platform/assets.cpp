@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace bw {
 
@@ -32,6 +33,15 @@ std::vector<int> Assets::backdrop_numbers() const {
     std::vector<int> numbers;
     for (const auto& [number, _] : backdrops_) numbers.push_back(number);
     return numbers;
+}
+
+void Assets::check_open() const {
+    if (frozen_) throw std::logic_error("the asset catalogue cannot change once the game runs");
+}
+
+const Replacement* Assets::replacement(const std::string& key) const {
+    auto it = replacements_.find(key);
+    return it == replacements_.end() ? nullptr : &it->second;
 }
 
 const SoundSpec* Assets::sound(const std::string& name) const {

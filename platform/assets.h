@@ -7,6 +7,7 @@
 //   backgrounds/bg_N.png  (800 × 600)
 //   sounds/NAME.ogg or NAME.wav
 // Pixels and samples are only made when something is actually drawn or heard.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +46,20 @@ struct SpriteSpec {
 // anything else is 0. Converting first would be undefined for large values.
 int sub_image_of(double value, int frames);
 
+// A picture decoded once and kept, at the size the game draws it: rows of
+// w RGBA pixels, no padding. Plain bytes, so any thread may copy from it.
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// A replacement file as start-up read it: its picture, or why it cannot be used.
+struct Replacement {
+    std::string path;
+    Pixels picture;
+    std::string error;  // empty: `picture` holds it
+};
+
 struct SoundSpec {
     bool music = false;
     double seconds = 1.0;  // a track's loop length or an effect's length
@@ -53,6 +68,9 @@ struct SoundSpec {
     int voice = 0;         // picks the instrument or the effect's shape
 };
 
+// Declared while the game is put together; frozen when it starts, since from
+// then on pictures are drawn from it on another thread too. A change after
+// that throws std::logic_error.
 class Assets {
 public:
     // art_dir: the shipped art; replacement_dir: PNG art and sounds that win
@@ -61,6 +79,7 @@ public:
         : art_dir_(std::move(art_dir)), replacement_dir_(std::move(replacement_dir)) {}
 
     void define_sprite(const std::string& name, SpriteSpec spec) {
+        check_open();
         sprites_[name] = std::move(spec);
     }
     // Unknown names get a 64 × 64 sprite with no file.
@@ -68,13 +87,30 @@ public:
     bool has_sprite(const std::string& name) const { return sprites_.count(name) != 0; }
     std::vector<std::string> sprite_names() const;
 
-    void define_backdrop(int number, std::string place) { backdrops_[number] = std::move(place); }
+    void define_backdrop(int number, std::string place) {
+        check_open();
+        backdrops_[number] = std::move(place);
+    }
     // The place a backdrop number shows, or "" when the number is not in use.
     const std::string& backdrop_place(int number) const;
     std::vector<int> backdrop_numbers() const;
 
-    void define_sound(const std::string& name, SoundSpec spec) { sounds_[name] = spec; }
+    void define_sound(const std::string& name, SoundSpec spec) {
+        check_open();
+        sounds_[name] = spec;
+    }
     const SoundSpec* sound(const std::string& name) const;
+
+    // Replacement pictures, by the key of what they replace (see platform/art.h).
+    void keep_replacement(const std::string& key, Replacement replacement) {
+        check_open();
+        replacements_[key] = std::move(replacement);
+    }
+    // Null when start-up kept none for that key.
+    const Replacement* replacement(const std::string& key) const;
+
+    void freeze() { frozen_ = true; }
+    bool frozen() const { return frozen_; }
 
     const std::string& art_dir() const { return art_dir_; }
     const std::string& replacement_dir() const { return replacement_dir_; }
@@ -84,10 +120,14 @@ public:
     }
 
 private:
+    void check_open() const;
+
     std::string art_dir_, replacement_dir_;
     std::map<std::string, SpriteSpec> sprites_;
     std::map<int, std::string> backdrops_;
     std::map<std::string, SoundSpec> sounds_;
+    std::map<std::string, Replacement> replacements_;
+    bool frozen_ = false;
 };
 
 }  // namespace bw

@@ -34,6 +34,8 @@ void Engine::add_game_start(std::function<void(Engine&)> handler) {
 }
 
 void Engine::start() {
+    // From here on pictures are drawn from the catalogue on another thread too.
+    assets_.freeze();
     for (auto& handler : game_start_) handler(*this);
     open_screen(first_screen_);
 }

@@ -71,11 +71,11 @@ Rasteriser::~Rasteriser() {
 
 namespace {
 
-std::string backdrop_key(int number) {
+std::string backdrop_wish(int number) {
     return "backdrop " + std::to_string(number);
 }
 
-std::string sprite_key(const std::string& name, int sub) {
+std::string sprite_wish(const std::string& name, int sub) {
     return "sprite " + name + " " + std::to_string(sub);
 }
 
@@ -93,7 +93,7 @@ void Rasteriser::prepare(const ArtList& soon) {
     for (int number : soon.backdrops) {
         if (backdrops_.count(number) || assets.backdrop_place(number).empty()) continue;
         if (++backdrops > kPreparedBackdrops) break;
-        wishes.emplace_back(backdrop_key(number), [&assets, number](std::string& error) {
+        wishes.emplace_back(backdrop_wish(number), [&assets, number](std::string& error) {
             return load_backdrop(assets, number, error);
         });
     }
@@ -105,7 +105,7 @@ void Rasteriser::prepare(const ArtList& soon) {
         const int s = sub_image_of(sub, frames);
         if (sprites_.count({name, s})) continue;
         if (++sprites > kPreparedSprites) break;
-        wishes.emplace_back(sprite_key(name, s), [&assets, name, s](std::string& error) {
+        wishes.emplace_back(sprite_wish(name, s), [&assets, name, s](std::string& error) {
             return draw_sub_image(assets, name, s, error);
         });
     }
@@ -117,7 +117,7 @@ SDL_Texture* Rasteriser::sprite_texture(const std::string& name, int sub) {
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     std::string error;
     SDL_Surface* surface = nullptr;
-    if (loader_.take(sprite_key(name, sub), surface, error))
+    if (loader_.take(sprite_wish(name, sub), surface, error))
         letter_sub_image(engine_, name, sub, surface);
     else
         surface = load_sub_image(engine_, name, sub, error);
@@ -139,7 +139,7 @@ SDL_Texture* Rasteriser::backdrop_texture(int number) {
     }
     std::string error;
     SDL_Surface* surface = nullptr;
-    if (!loader_.take(backdrop_key(number), surface, error))
+    if (!loader_.take(backdrop_wish(number), surface, error))
         surface = load_backdrop(engine_.assets(), number, error);
     if (!surface) std::fprintf(stderr, "brindlewood: %s\n", error.c_str());
     SDL_Texture* t = texture_from(renderer_, surface);

@@ -17,6 +17,7 @@
 #include "platform/rasteriser.h"
 #include "runtime/dialogue_view.h"
 #include "tests/support/automation_harness.h"
+#include "tests/support/sprite_strip.h"
 
 namespace bw {
 namespace {
@@ -68,7 +69,7 @@ protected:
     Engine& engine() { return game.engine(); }
     Surface sprite(const std::string& name) {
         std::string error;
-        Surface s(load_sprite(engine(), name, error));
+        Surface s(test::sprite_strip(engine(), name, error));
         EXPECT_TRUE(s) << name << ": " << error;
         return s;
     }
@@ -111,7 +112,7 @@ TEST_F(Art, TheGameDeclaresItsPicturesAtTheirSizes) {
 }
 
 TEST_F(Art, EveryDeclaredPictureLoadsFromItsFilesAtItsSize) {
-    const Assets& assets = engine().assets();
+    Assets& assets = engine().assets();
     EXPECT_EQ(check_art(assets), std::vector<std::string>{});
     for (const std::string& name : assets.sprite_names()) {
         SCOPED_TRACE(name);
@@ -300,7 +301,7 @@ TEST(ArtReplacement, PngFilesWinOverTheShippedArt) {
     EXPECT_EQ(check_art(engine.assets()), std::vector<std::string>{});
 
     std::string error;
-    Surface back(load_sprite(engine, "spr_button_back", error));
+    Surface back(test::sprite_strip(engine, "spr_button_back", error));
     Surface bg5(load_backdrop(engine.assets(), 5, error));
     Surface bg6(load_backdrop(engine.assets(), 6, error));
     ASSERT_TRUE(back && bg5 && bg6) << error;
@@ -308,6 +309,15 @@ TEST(ArtReplacement, PngFilesWinOverTheShippedArt) {
     EXPECT_EQ(rgba_at(back.get(), 70, 24), (std::vector<int>{0xC0, 0x20, 0x20, 0xFF}));
     EXPECT_EQ(rgba_at(bg5.get(), 400, 300), (std::vector<int>{0x20, 0x40, 0xC0, 0xFF}));
     EXPECT_NE(rgba_at(bg6.get(), 400, 300), (std::vector<int>{0x20, 0x40, 0xC0, 0xFF}));
+
+    // Read once at start: a file swapped or taken away afterwards changes nothing.
+    solid_png(dir + "/sprites/spr_button_back.png", 140, 48, 0x000000FF);
+    fs::remove(dir + "/backgrounds/bg_5.png");
+    Surface back_again(test::sprite_strip(engine, "spr_button_back", error));
+    Surface bg5_again(load_backdrop(engine.assets(), 5, error));
+    ASSERT_TRUE(back_again && bg5_again) << error;
+    EXPECT_EQ(rgba_at(back_again.get(), 70, 24), (std::vector<int>{0xC0, 0x20, 0x20, 0xFF}));
+    EXPECT_EQ(rgba_at(bg5_again.get(), 400, 300), (std::vector<int>{0x20, 0x40, 0xC0, 0xFF}));
 }
 
 TEST(ArtReplacement, ABackdropOfAnyUsableSizeIsFittedToTheScreen) {
@@ -364,9 +374,10 @@ TEST(ArtReplacement, AReplacementTheGameCannotUseIsNamedAtStartUp) {
         EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
         // Drawing it anyway gives no picture, never a crash.
         std::string error;
-        Surface drawn(std::string(c.file).starts_with("sprites/")
-                          ? load_sprite(*game.engine, fs::path(c.file).stem().string(), error)
-                          : load_backdrop(game.engine->assets(), 6, error));
+        Surface drawn(
+            std::string(c.file).starts_with("sprites/")
+                ? test::sprite_strip(*game.engine, fs::path(c.file).stem().string(), error)
+                : load_backdrop(game.engine->assets(), 6, error));
         EXPECT_FALSE(drawn);
         EXPECT_NE(error.find(path), std::string::npos) << error;
     }
@@ -519,7 +530,7 @@ protected:
         game_ = new test::GameDriver();
         for (const Portrait& p : portraits()) {
             std::string error;
-            Surface s(load_sprite(game_->engine(), p.sprite, error));
+            Surface s(test::sprite_strip(game_->engine(), p.sprite, error));
             ASSERT_TRUE(s) << error;
             Mask m(240 * 400);
             for (int y = 0; y < 400; ++y)

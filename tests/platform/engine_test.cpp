@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct Probe : Instance {
 struct EngineTest : ::testing::Test {
     EngineTest() : engine(test_options()) {
         engine.assets().define_sprite("probe", {.w = 100, .h = 100});
+        engine.assets().define_sound("sfx_short", {.music = false, .seconds = 0.05});
         engine.add_screen("one", [this](Engine& e) {
             auto& low = e.create<Probe>(log, "low", true);
             low.x = 0;
@@ -208,7 +210,6 @@ TEST_F(EngineTest, AnAdCardSwallowsPressesWhileTheGameGoesOn) {
 }
 
 TEST_F(EngineTest, SilentAudioStillAnswersTruthfully) {
-    engine.assets().define_sound("sfx_short", {.music = false, .seconds = 0.05});
     Audio& a = engine.audio();
     a.play_music("bgm_menu");
     a.play_sound("sfx_short");  // 3 steps long
@@ -222,6 +223,14 @@ TEST_F(EngineTest, SilentAudioStillAnswersTruthfully) {
     EXPECT_FALSE(a.music());
     a.set_master_gain(7);
     EXPECT_EQ(a.master_gain(), 1);
+}
+
+TEST_F(EngineTest, TheCatalogueIsFrozenOnceTheGameRuns) {
+    // Pictures are drawn from it on another thread from here on.
+    EXPECT_THROW(engine.assets().define_sprite("late", {}), std::logic_error);
+    EXPECT_THROW(engine.assets().define_backdrop(99, "late"), std::logic_error);
+    EXPECT_THROW(engine.assets().define_sound("late", {}), std::logic_error);
+    EXPECT_FALSE(engine.assets().has_sprite("late"));
 }
 
 TEST_F(EngineTest, OnlyHttpsLinksOpen) {
