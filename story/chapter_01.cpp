@@ -36,9 +36,9 @@ const Chapter& chapter_01() {
                          "like that."),
                 at(7).say("story",
                           "The door swings open before you can answer. Of course it's Sophia."),
-                at(8).say(
-                    "Sophia",
-                    "Rise and shine, {name}! Roommates for real, starting today. Are you ready?"),
+                at(8).say("Sophia",
+                          "Morning, {name}. Today's the day. I've been up since five, so you'd "
+                          "better be ready."),
                 at(9).say("player",
                           "Packed and double-checked. Whether I'm ready is another question."),
                 at(10).say("Sophia",
@@ -52,15 +52,16 @@ const Chapter& chapter_01() {
                 at(14).backdrop(1).say("story",
                                        "Then you're on the road, you at the wheel and Sophia "
                                        "riding shotgun, heading for the city of Hartridge."),
-                at(15).say(
-                    "Sophia",
-                    "Can you believe it? You and me, sharing a dorm at Vellmora University!"),
+                at(15).say("Sophia",
+                           "Can you believe it? You and me, sharing a dorm at Vellmora University. "
+                           "Somebody pinch me."),
                 at(16).say("player",
                            "I can't wait. New city, new people... I hope we make some friends."),
                 at(17).say("Sophia", "We will, trust me. Enough sappy stuff. Ready for the quiz?"),
-                at(18).say("player",
-                           "Fine. But if it says I'm secretly a potato, it goes out the window."),
-                at(19).choice("Sophia", "Question one! What's your favorite food?",
+                at(18).say(
+                    "player",
+                    "Ask away. But if it says I'm secretly a potato, it goes out the window."),
+                at(19).choice("Sophia", "Question one: what's your favorite food?",
                               {"Pizza!", "Ice Cream!", "Salad!"}),
                 at(24).say(
                     "player",
@@ -86,13 +87,15 @@ const Chapter& chapter_01() {
                            "Look at me, {name}. You're going to be great, and I'll be right there "
                            "with you the whole time."),
                 at(35).say("player", "Thanks, Sophia. I needed that."),
-                at(36).say("Sophia", "There's the campus! The dorms are right up ahead."),
+                at(36).say("Sophia",
+                           "There's the campus. And those must be the dorms, right up ahead."),
                 at(37).backdrop(5).say(
                     "story", "You pull up in front of the dorm buildings of Vellmora University."),
                 at(38).say("Sophia", "Four years. This is where we live now."),
                 at(39).say("player", "It doesn't feel real yet."),
                 at(40).say("Sophia",
-                           "It will once we've hauled all your boxes up to the room. Come on!"),
+                           "It will once we've hauled all your boxes up to the room. You get the "
+                           "heavy ones."),
                 at(41).end_chapter(),
                 at(42).open("myroom_chapter_02"),
             },
@@ -101,16 +104,18 @@ const Chapter& chapter_01() {
             {
                 at(12).say("Sophia",
                            "Love it or hate it, it's happening. I printed it and everything. Now "
-                           "grab that last box, we're leaving in five minutes."),
-                at(20).choice("Sophia", "Question two! What kind of guy or girl are you into?",
+                           "grab that last box. We're leaving in five minutes."),
+                at(20).choice("Sophia", "Question two: what kind of guy or girl are you into?",
                               {"Clean Cut", "Rough & Tough", "Emo & Dark"}),
                 at(21).choice("Sophia",
-                              "Question three! What's your idea of a perfect Friday night?",
+                              "Question three: what's your idea of a perfect Friday night?",
                               {"Partying!", "Studying!", "Sleeping!"}),
-                at(22).choice("Sophia", "Last question! What's your greatest goal in life?",
-                              {"Find Love", "Become Rich", "Become Famous"}),
+                at(22).choice(
+                    "Sophia",
+                    "Last question, and it's a big one: what's your greatest goal in life?",
+                    {"Find Love", "Become Rich", "Become Famous"}),
                 at(23).say("Sophia",
-                           "And the results are in... You're a perfect fit for college life! Told "
+                           "And the results are in... You're a perfect fit for college life. Told "
                            "you this quiz was a good idea."),
             },
     };

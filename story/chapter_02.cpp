@@ -13,7 +13,7 @@ const Chapter& chapter_02() {
             {
                 at(0).backdrop(6).say("Sophia", "Need a hand with the extra bags?"),
                 at(1).say("player", "No, I've got them. You go on up and start on your boxes."),
-                at(2).say("Sophia", "Suit yourself! I'm taking the elevator. See you upstairs."),
+                at(2).say("Sophia", "Suit yourself. I'm taking the elevator. See you upstairs."),
                 at(3).say("story", "The elevator doors slide shut and Sophia is gone."),
                 at(4).say("story",
                           "The parking garage has grown dark and very quiet. A single light "
@@ -31,7 +31,7 @@ const Chapter& chapter_02() {
                           "it off."),
                 at(8).say(
                     "player",
-                    "Oh, thank you! She'd have torn the whole building apart looking for that."),
+                    "Oh, thank you. She'd have torn the whole building apart looking for that."),
                 at(9).say("player", "I'm {name}, by the way."),
                 at(10).say("Chris", "Chris. I just moved in upstairs."),
                 at(11).choice("story", "How do you answer him?", {"Friendly", "Rude", "Flirt"}),
@@ -41,13 +41,14 @@ const Chapter& chapter_02() {
                      "Hey, I said I was sorry. I was only trying to help.",
                      "Ha. You're not so bad yourself."}),
                 at(14).say("story",
-                           "For a moment neither of you says anything. Your eyes meet and hold."),
+                           "A short silence. Your eyes meet, and it takes a second longer than it "
+                           "should for either of you to look away."),
                 at(15).say("Chris", "Well, I should get upstairs and unpack. See you around."),
                 at(16).say("player", "Yeah... see you around."),
                 at(17).say("player", "I'd better check in with Sophia and give her this back."),
                 at(18).backdrop(7).say(
-                    "Sophia", "Ta-da! Welcome to our very own living room. Isn't it perfect?"),
-                at(19).say("player", "It's great! Oh, and I've got something of yours."),
+                    "Sophia", "So? Our very own living room, couch and all. Isn't it perfect?"),
+                at(19).say("player", "It's great. Oh, and I've got something of yours."),
                 at(20).say("player", "Your bracelet. You dropped it in the garage."),
                 at(21).say("story",
                            "You hand it over. Sophia gasps and clips it back onto her wrist."),
@@ -59,7 +60,7 @@ const Chapter& chapter_02() {
                            "Oh, before I forget: the resident advisor called a floor meeting first "
                            "thing tomorrow morning."),
                 at(28).say("player", "Ugh, early. I'm heading to bed, then. Good night, Sophia."),
-                at(29).say("Sophia", "Night! Try not to dream about Chris."),
+                at(29).say("Sophia", "Night. Try not to dream about Chris."),
                 at(30).backdrop(4).say(
                     "story", "You lie awake in your new room, staring at an unfamiliar ceiling."),
                 at(31).say("story",
@@ -69,9 +70,10 @@ const Chapter& chapter_02() {
                 at(32).say("story",
                            "You have 37 followers on VoriRovo. Not exactly famous yet, but "
                            "everyone starts somewhere."),
-                at(33).gain_followers().say("story",
-                                            "You post a photo of your new ceiling, captioned 'home "
-                                            "now, apparently.' Two hearts pop up, then a third."),
+                at(33).gain_followers().say(
+                    "story",
+                    "You snap the ceiling and post it with the caption \"Home now, apparently.\" "
+                    "Two hearts pop up, then a third."),
                 at(34).say("story", "Somewhere between one scroll and the next, you fall asleep."),
                 at(35).end_chapter(),
                 at(36).open("myroom_chapter_03"),

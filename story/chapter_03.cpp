@@ -12,25 +12,27 @@ const Chapter& chapter_03() {
         .tap =
             {
                 at(0).backdrop(7).say(
-                    "player", "Sophia, come on! The dorm meeting started five minutes ago!"),
+                    "player", "Sophia, come on! The dorm meeting started five minutes ago."),
                 at(1).say("story",
                           "The bathroom door finally opens. Sophia steps out wearing more makeup "
                           "than you have ever seen on her."),
-                at(2).say("Sophia", "Relax! Nobody shows up on time to these things."),
+                at(2).say("Sophia", "Relax. Nobody shows up on time to these things."),
                 at(3).say("Sophia", "Now be honest. How do I look?"),
                 at(4).choice("story", "How do you answer Sophia?",
                              {"Compliment", "Complain", "Flirt"}),
                 at(6).say("story",
                           "Sophia looks at you for a moment, one eyebrow raised, and you can't "
                           "tell what she's thinking."),
-                at(7).say("player", "Anyway! We should get down to the common room."),
+                at(7).say("player",
+                          "Anyway. We should get down to the common room before they send a search "
+                          "party."),
                 at(8).backdrop(3).say(
                     "story", "The common room is already packed with the residents of your floor."),
                 at(9).say("Alyssa",
                           "Ah, our last two! You must be {name}. And Sophia, right? Come on in."),
                 at(10).say("story",
                            "Every head in the room turns your way as you squeeze in by the wall."),
-                at(11).say("player", "Sorry we're late, everyone!"),
+                at(11).say("player", "Sorry we're late, everyone."),
                 at(12).say("Alyssa",
                            "I'm Alyssa, the resident advisor for this floor. If you need anything "
                            "at all this year, come find me."),
@@ -74,10 +76,10 @@ const Chapter& chapter_03() {
                     "Chandra's my favorite so far. And all that talk of pizza has me starving."),
                 at(35).say("Sophia", "Same. The campus cafeteria, or the food court at the mall?"),
                 at(36).say("player", "The mall. Definitely the mall."),
-                at(37).say("Sophia", "Perfect, I need to look at shoes anyway."),
+                at(37).say("Sophia", "Good. I need to look at shoes anyway."),
                 at(38).say("Lily", "Are you going to the mall? Me too! Can I come along?"),
                 at(39).say("player",
-                           "Of course! Sophia needs someone else to agree with her about shoes."),
+                           "Of course. Sophia needs someone else to agree with her about shoes."),
                 at(40).end_chapter(),
                 at(41).open("myroom_chapter_04"),
             },

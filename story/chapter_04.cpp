@@ -22,25 +22,25 @@ const Chapter& chapter_04() {
                           "You open the door. Anna and Lily from the floor meeting are standing in "
                           "the hallway."),
                 at(5).say("Anna",
-                          "Evening, neighbors! We live right across the hall, and we had to see "
-                          "your suite."),
+                          "Don't look so surprised. We're right across the hall, and we had to see "
+                          "your suite before anyone else did."),
                 at(6).say("player", "Come on in. Don't mind the boxes."),
-                at(7).say("Sophia", "Welcome! Who's up for a glass of red wine?"),
+                at(7).say("Sophia", "You're just in time. Who's up for a glass of red wine?"),
                 at(8).say("Lily", "Me, please! Oh, your place is so cute."),
                 at(9).say("Anna",
                           "Now, the real reason we're here. Tonight, the Bubble Club, downtown. "
                           "You're both coming."),
-                at(10).say("Sophia", "A dance club on our second night? I'm so in!"),
+                at(10).say("Sophia", "A dance club, on our second night in town? Sold."),
                 at(11).say("Lily", "Everyone says it's the best club in Hartridge."),
                 at(12).say("story",
                            "Sophia tops up everyone's glass while Anna describes the club's famous "
                            "bubble machine."),
                 at(13).say("Anna", "Half the campus will be there. It's basically mandatory."),
-                at(14).say("Sophia", "You heard her. Mandatory!"),
+                at(14).say("Sophia", "You heard her. It's mandatory."),
                 at(15).say("Lily", "Please come. It won't be as much fun without you."),
                 at(16).say("Sophia", "Well? What do you say?"),
                 at(17).say("story",
-                           "A night out sounds perfect. But you did promise yourself you'd review "
+                           "A night out sounds amazing. But you did promise yourself you'd review "
                            "the course materials tonight."),
                 at(18).choice("player", "I want to, I do. But here's the thing...",
                               {"Go out!", "Stay in and study."}),
@@ -50,7 +50,7 @@ const Chapter& chapter_04() {
                            "catch up."),
                 at(22).by_code(
                     "Sophia",
-                    {"Phone, ID, lipstick... Got everything! Let's go, let's go!",
+                    {"Phone, ID, lipstick... got everything. Let's go, let's go.",
                      "Smart. I'll wait for you, and we'll head over together when you're ready."}),
                 at(23).by_code(
                     "story",
@@ -60,29 +60,29 @@ const Chapter& chapter_04() {
                     .backdrop(19)
                     .music("bgm_party")
                     .say("story",
-                         "The cab drops you at the entrance of the Bubble Club. The bass shakes "
-                         "the pavement."),
-                at(25).say("Anna", "Welcome to the Bubble Club! Told you. Half the campus."),
+                         "The cab drops you at the door of the Bubble Club. Inside, the bass "
+                         "thumps through the floor and bubbles drift over the crowd."),
+                at(25).say("Anna", "What did I tell you? Half the campus is here."),
                 at(26).say("Adam", "Anna. You, me, dance floor?"),
                 at(27).say("Anna", "About time you asked. Don't wait up, guys."),
                 at(28).say("Lily", "Sophia, do you... want to dance?"),
                 at(29).say("story",
                            "Lily and Sophia share a strange little smile. You catch it, and file "
                            "it away for later."),
-                at(30).say("Sophia", "Sure! Don't have too much fun without me, {name}."),
+                at(30).say("Sophia", "I'd love to. Don't have too much fun without me, {name}."),
                 at(31).say("story",
                            "You push through the crowd toward the dance floor. Near the bar, you "
                            "spot Cory and Chandra."),
-                at(32).say("player", "You two made it! So, Cory, spotted any cute girls yet?"),
+                at(32).say("player", "You two made it. So, Cory, spotted any cute girls yet?"),
                 at(33).say("Cory", "Girls? Um... they're not really my thing."),
                 at(34).say("Chandra", "What he means is he likes guys. Right, Cory?"),
                 at(35).say("story", "Cory blushes deep red and stares into his drink."),
                 at(36).say(
                     "Cory",
                     "Yeah. I've never told anyone, not even my family. Chandra just... guessed."),
-                at(37).say("player",
-                           "Your secret is safe with me. And for what it's worth, nothing changes. "
-                           "You're still you."),
+                at(37).say(
+                    "player",
+                    "Your secret is safe with me. And nothing changes, okay? You're still you."),
                 at(38).say("Cory",
                            "Thanks. That means a lot. I'm going to go ask someone to dance. Wish "
                            "me luck."),
@@ -99,9 +99,9 @@ const Chapter& chapter_04() {
             },
         .timer =
             {
-                at(19).by_code("player", {"Forget the books. I'm in! Let me grab my jacket.",
+                at(19).by_code("player", {"Forget the books. I'm in. Let me grab my jacket.",
                                           "I'll review the course materials first and come along "
-                                          "afterward, I promise."}),
+                                          "afterward. Save me a spot on the dance floor."}),
                 at(42).say("story",
                            "For the first time since you arrived in the city, you feel relaxed. "
                            "Like you're right where you belong."),

@@ -44,9 +44,9 @@ const Chapter& chapter_05() {
                 at(11).say("Sophia",
                            "Yeah, I noticed. I'll let her down gently. We moved in the day before "
                            "yesterday; I'm not getting tied down yet."),
-                at(12).say(
-                    "Sophia",
-                    "Now, brunch. Greasy food, lots of coffee, then a long walk. Doctor's orders."),
+                at(12).say("Sophia",
+                           "Now, brunch. Greasy food, lots of coffee, then a long walk. It's "
+                           "basically science."),
                 at(13)
                     .backdrop(9)
                     .music("bgm_possible")
@@ -56,13 +56,13 @@ const Chapter& chapter_05() {
                 at(14).say("player",
                            "I love it here already. Look at that clock tower, and the ivy climbing "
                            "up every wall."),
-                at(15).say("Sophia", "Wait, isn't that William from our floor?"),
+                at(15).say("Sophia", "Isn't that William from our floor?"),
                 at(16).say("story",
                            "William walks straight toward you, nose in his phone, without noticing "
                            "you at all."),
-                at(17).say("Sophia", "Morning, William!"),
+                at(17).say("Sophia", "Hello? Earth to William."),
                 at(18).say("William",
-                           "Oh! Hi. Sorry, I can't stop, I'm late for a meeting. Very busy."),
+                           "Oh. Hi. Sorry, can't stop. I'm late for a meeting. Very busy."),
                 at(19).say("player", "What's the hurry? Classes haven't even started yet."),
                 at(20).say("Sophia", "Let him run. Want to hear some gossip?"),
                 at(21).say("story", "You both live for gossip. Sophia leans in close."),
@@ -71,13 +71,13 @@ const Chapter& chapter_05() {
                            "sweethearts, take two."),
                 at(23).say("player", "That's not exactly shocking."),
                 at(24).say("Sophia",
-                           "Wait for it. After Adam went home, she flirted with some other guy and "
-                           "left the club with him! Lily came back with us."),
+                           "Here's the good part. After Adam went home, she flirted with some "
+                           "other guy and left the club with him! Lily came back with us."),
                 at(25).say("player", "Ouch. Poor Adam."),
                 at(26).say("story",
                            "Someone else from your floor is coming down the path: Jacob, "
                            "headphones around his neck."),
-                at(27).say("player", "Jacob! How's it going?"),
+                at(27).say("player", "Jacob, hi. How's it going?"),
                 at(28).say("Jacob", "..."),
                 at(29).say("story", "Jacob gives you the smallest nod and keeps walking."),
                 at(30).say("player", "Is it just me, or is everyone rude today?"),

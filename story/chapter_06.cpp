@@ -15,7 +15,7 @@ const Chapter& chapter_06() {
                                       "A night's sleep later, you feel almost human again."),
                 at(1).say("story", "Today is the first day of classes, and your stomach knows it."),
                 at(2).backdrop(7).say("Sophia",
-                                      "Morning! I made coffee. You look like you need it."),
+                                      "Morning. I made coffee, and you look like you need it."),
                 at(3).say("player", "Bless you. Pour it straight into my veins."),
                 at(4).say("Sophia",
                           "Don't forget, we're in the same lab tomorrow night. I'll save you a "
@@ -27,7 +27,7 @@ const Chapter& chapter_06() {
                 at(8).choice("story", "You're already running late...",
                              {"Yeah, totally!", "Can't talk now"}),
                 at(10).say("Isaac", "Good luck out there. I'll see you around the floor."),
-                at(11).say("player", "Thanks! Okay. Anatomy. Run."),
+                at(11).say("player", "Thanks. Okay. Anatomy. Run."),
                 at(12).backdrop(9).say("story",
                                        "You hurry across campus toward the classroom building."),
                 // The chat with Isaac made you late; the answer already took the gpa.
@@ -41,16 +41,19 @@ const Chapter& chapter_06() {
                 at(13).backdrop(10).say(
                     "story", "You find a seat with a minute to spare and catch your breath."),
                 at(14).say("langley",
-                           "Welcome to Anatomy 101. I am Professor Langley, and in this hall we "
-                           "start on time."),
+                           "For those of you still arriving: this is Anatomy 101, I am Professor "
+                           "Langley, and in this hall we start on time."),
                 at(15).say("story",
                            "The student in the next seat has his laptop plugged in and a row of "
-                           "highlighters lined up: Peter from your dorm, early enough to claim the "
-                           "only row with outlets."),
-                at(16).say("Peter", "Hey, neighbor. Need a pen? I brought three. Just in case."),
-                at(17).say("player", "Shh! Langley's looking this way."),
-                at(18).say("Peter",
-                           "Relax, first lectures are all syllabus. I've read it twice already."),
+                           "highlighters lined up: Peter from your floor, who came early to claim "
+                           "the back row, the only one with outlets."),
+                at(16).say(
+                    "Peter",
+                    "Need a pen? I brought three. Redundancy is the mark of a serious student."),
+                at(17).say("player", "Shh. Langley's looking this way."),
+                at(18).say(
+                    "Peter",
+                    "Relax. First lectures are all syllabus, and I've read it twice already."),
                 at(19).say("langley",
                            "This course covers the human body from the skeleton up. Expect weekly "
                            "quizzes."),
@@ -64,12 +67,13 @@ const Chapter& chapter_06() {
                            "Peter grins and finally goes quiet for the rest of the lecture."),
                 at(27).backdrop(9).say(
                     "story", "After the lecture, you find Sophia outside the classroom building."),
-                at(28).say(
-                    "Sophia",
-                    "How was your first class? Let's go out tonight and celebrate surviving it!"),
-                at(29).say("player", "I'm in. One class down!"),
-                at(30).say("Sophia", "Yay! I've got Psychology now. See you tonight!"),
-                at(31).say("player", "Go on, then. Try not to analyze anyone on the way."),
+                at(28).say("Sophia",
+                           "How was your first class? We should go out tonight and celebrate "
+                           "surviving it."),
+                at(29).say("player", "I'm in. One class down, only about a hundred to go."),
+                at(30).say("Sophia",
+                           "It's a date. I've got Psychology now, so I'll see you tonight."),
+                at(31).say("player", "Have fun. Try not to analyze anyone on the way in."),
                 at(32).say("story",
                            "Sophia disappears inside, and suddenly you're alone among hundreds of "
                            "students hurrying by."),
@@ -83,7 +87,7 @@ const Chapter& chapter_06() {
                 at(9).by_code(
                     "player",
                     {"I think so? New notebook, new pens, and a campus map I still can't read.",
-                     "Sorry, Isaac, I'm already late and I can't stop!"}),
+                     "Sorry, Isaac, I'm already late. Can't stop. Talk later?"}),
             },
     };
     return chapter;

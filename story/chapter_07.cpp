@@ -19,7 +19,7 @@ const Chapter& chapter_07() {
                 at(1).say("story",
                           "In the common room you find Chris, hanging up his phone. He smiles when "
                           "he sees you."),
-                at(2).say("player", "Chris! How was your first day? Mine went by in a blur."),
+                at(2).say("player", "How was your first day, Chris? Mine went by in a blur."),
                 at(3).say("Chris", "Not bad. Two lectures, one lab, zero disasters. I'll take it."),
                 at(4).say("player",
                           "Sophia says thanks again for the bracelet. She's checked the clasp "
@@ -50,8 +50,8 @@ const Chapter& chapter_07() {
                                    "Are you kidding me? You said yes to me today! You don't ditch "
                                    "your best friend for the first guy who asks."),
                         at(12).say("player",
-                                   "I know, I know. I'll make it up to you, I promise. Dinner's on "
-                                   "me, any night you want."),
+                                   "I know, I know. I'll make it up to you. Dinner's on me, any "
+                                   "night you want."),
                         at(13)
                             .sound("sfx_thud")
                             .say("story", "Before Sophia can answer, there's a knock at the door."),
@@ -92,7 +92,7 @@ const Chapter& chapter_07() {
                         at(13)
                             .say_if(sophia_warm, "Sophia",
                                     "I'd go anywhere with you, you know that. Come on, let's go "
-                                    "before I get all sappy.")
+                                    "before I say something embarrassing.")
                             .say_if(sophia_cool, "Sophia",
                                     "Fair point. The Cafe it is. Let me grab my jacket and we're "
                                     "out of here."),
@@ -103,7 +103,7 @@ const Chapter& chapter_07() {
                                  "The two of you walk downtown, a short stroll from campus, "
                                  "through streets lit up for the evening."),
                         at(15).backdrop(20).say("player",
-                                                "Here it is, the Cafe! It smells like cinnamon and "
+                                                "Here it is, the Cafe. It smells like cinnamon and "
                                                 "burnt sugar in here."),
                         at(16).say("Sophia",
                                    "Grab that table by the window. I'm ordering one of everything, "
@@ -152,7 +152,7 @@ const Chapter& chapter_07() {
                 at(7).by_code(
                     "player",
                     {"Yes! I mean, sure, that sounds fun. Give me about an hour to get ready?",
-                     "Sorry, Chris, I already have plans. I promised Sophia the whole evening."}),
+                     "Sorry, Chris, I already have plans. Sophia has me for the whole evening."}),
             },
     };
     return chapter;

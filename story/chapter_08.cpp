@@ -28,15 +28,16 @@ const Chapter& chapter_08() {
                                        "room at the end of a long corridor that smells of bleach."),
                 at(4).say("story",
                           "Sophia is already waiting by the door, typing away on her phone."),
-                at(5).say("player", "You snuck out without me this morning!"),
+                at(5).say("player",
+                          "You left without me this morning. Your coffee was still warm."),
                 at(6).say("story",
                           "Sophia looks up, and for a moment she looks at you differently than she "
                           "ever has before."),
                 at(7).say("Sophia",
-                          "{name}... hi. Sorry I ran off this morning. I needed some time to think "
-                          "about last night."),
+                          "{name}... hi. Sorry I ran off this morning. I needed some time to "
+                          "think. About us, mostly."),
                 at(8).say("Adam",
-                          "Coming through! Lovebirds can chat later, some of us need a seat."),
+                          "Coming through! Lovebirds can chat later. Some of us need a seat."),
                 at(9).say("story",
                           "Adam pushes right between the two of you on his way into the lab."),
                 at(10).choice("story",
@@ -65,8 +66,8 @@ const Chapter& chapter_08() {
                            "But you do. She keeps glancing your way, then quickly looking back "
                            "down at her notes."),
                 at(21).say("story",
-                           "Something in your friendship changed last night. You can feel it, even "
-                           "if neither of you knows what to call it."),
+                           "Something between you and Sophia is different now. You can feel it, "
+                           "even if you don't know what to call it yet."),
                 at(22).say(
                     "story",
                     "Professor Vicky's voice fades into a hum as your mind starts to wander."),
@@ -83,7 +84,7 @@ const Chapter& chapter_08() {
                            "She's showing you how she did her makeup for the very first time, "
                            "laughing every time she smudges the eyeliner."),
                 at(26).say("Sophia",
-                           "Hold still! If you keep moving, you're going to end up looking like a "
+                           "Hold still. If you keep moving, you're going to end up looking like a "
                            "raccoon."),
                 at(27).say("Sophia", "There. See? You look gorgeous. I knew you would."),
                 at(28).say("story",
@@ -112,10 +113,11 @@ const Chapter& chapter_08() {
             },
         .timer =
             {
-                at(11).by_code("story", {"You slide into the seat up front next to Sophia. She "
-                                         "gives you a small smile.",
-                                         "You head for a seat near the back, a few rows away from "
-                                         "Sophia. She doesn't look back."}),
+                at(11).by_code("story",
+                               {"You slide into the seat up front next to Sophia. She "
+                                "gives you a small smile.",
+                                "You head for a seat near the back, a few rows behind Sophia. She "
+                                "turns to watch you go, then faces the front."}),
             },
     };
     return chapter;

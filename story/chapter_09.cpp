@@ -20,13 +20,13 @@ const Chapter& chapter_09() {
                          "The first week of classes flies by in a parade of syllabi and wrong "
                          "classrooms. Suddenly it's the weekend."),
                 at(1).backdrop(8).say(
-                    "player", "Hi, Mom! Yes, I'm eating. No, not just pizza. Okay, mostly pizza."),
+                    "player", "Hi, Mom. Yes, I'm eating. No, not just pizza. Okay, mostly pizza."),
                 at(2).say("story",
                           "Your mother wants to hear everything: your classes, your room, your new "
                           "friends, and whether you're being careful."),
                 at(3).say("player",
-                          "I promise I'm being careful. And I'll come home and see you and Dad in "
-                          "a few weeks. Love you too."),
+                          "Yes, Mom, I'm being careful. Very careful. And I'll come home and see "
+                          "you and Dad in a few weeks. Love you too."),
                 at(4).backdrop(7).say(
                     "Sophia", "Aww, was that your mommy? Did she remind you to wear a jacket?"),
                 at(5)
@@ -69,9 +69,9 @@ const Chapter& chapter_09() {
                 at(23).say("Alyssa",
                            "You made it! Grab a slice before the boys from the end of the hall eat "
                            "them all."),
-                at(24).say("Sophia",
-                           "Lily and Anna are at the beer pong table. I'm going to go show them "
-                           "how it's done!"),
+                at(24).say(
+                    "Sophia",
+                    "Lily and Anna are at the beer pong table. Time to show them how it's done."),
                 at(25).say("story",
                            "Sophia heads for the table, and Isaac and Alyssa follow her over."),
                 at(26).say("Isaac", "Hold up, Sophia! You're going to need a partner who can aim."),
@@ -79,7 +79,7 @@ const Chapter& chapter_09() {
                 at(28).say("story",
                            "Suddenly you're alone with Chandra, who leans against the wall with a "
                            "drink in her hand."),
-                at(29).say("player", "Chandra! Having fun?"),
+                at(29).say("player", "Chandra, hey. Having fun?"),
                 at(30)
                     .say_if(chandra_plain, "Chandra",
                             "It's all right. I was promised chaos, and so far it's mostly pizza. "
@@ -122,9 +122,9 @@ const Chapter& chapter_09() {
             },
         .timer =
             {
-                at(19).say("Sophia",
-                           "Ha! Thank you. I'm ready. Tonight, we make the whole floor fall in "
-                           "love with us."),
+                at(19).say(
+                    "Sophia",
+                    "Ha. I'll take that. Now let's go make the whole floor fall in love with us."),
             },
     };
     return chapter;

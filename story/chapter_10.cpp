@@ -37,7 +37,7 @@ const Chapter& chapter_10() {
                 at(11).say("story",
                            "Your hand finds the switch inside the door. The light flickers on, and "
                            "then you see him. You freeze."),
-                at(12).say("Sophia", "Oh my god. Is that... Jacob?"),
+                at(12).say("Sophia", "Oh no. Is that... is that Jacob?"),
                 at(13).say("story",
                            "Jacob lies still on the floor beside his bed. Next to him is an open "
                            "bottle, tablets spilled across the carpet."),

@@ -37,7 +37,7 @@ const Chapter& chapter_11() {
                               {"Thank you. I needed that. I hope Jacob pulls through.",
                                "Wow. I... wasn't expecting that. Not that I'm complaining."}),
                 at(10).by_code("player",
-                               {"Me too. He's strong, Isaac. He'll wake up, I know he will.",
+                               {"Me too. He's strong, Isaac. He'll wake up. I know he will.",
                                 "I didn't plan it. After last night, I just didn't want you to "
                                 "feel alone with all this."}),
                 at(11)
@@ -58,12 +58,12 @@ const Chapter& chapter_11() {
                            "Friday is four days away. Whatever else is going on, it's time to "
                            "start studying."),
                 at(17).backdrop(9).say("Sophia",
-                                       "Finally! I've been waiting out here for ages. Are you "
+                                       "Finally. I've been waiting out here for ages. Are you "
                                        "okay? You've been so quiet since the weekend."),
                 at(18).say("player",
                            "I'm okay. Just trying to focus on school. My first exam is on Friday."),
                 at(19).say("Sophia",
-                           "Ugh, don't remind me, I have two. I talked to Isaac this morning, by "
+                           "Ugh, don't remind me. I have two. I talked to Isaac this morning, by "
                            "the way. He's taking it hard."),
                 at(20).say("player", "Yeah. I can imagine."),
                 at(21).say("story",
@@ -89,8 +89,10 @@ const Chapter& chapter_11() {
                 at(30).say("Adam",
                            "Besides, nobody actually studies the night before. That's a myth."),
                 at(31).say("player", "All right, I'll try to make it. No promises."),
-                at(32).say("Sophia", "I'm in! We could all use some fun after the week we've had."),
-                at(33).say("Anna", "Perfect. It's going to be the event of the semester."),
+                at(32).say("Sophia",
+                           "I'm in. We could all use some fun after the weekend we've had."),
+                at(33).say("Anna",
+                           "Then it's settled. It's going to be the event of the semester."),
                 at(34).say("Lily", "We'll save you both a seat. See you Thursday!"),
                 at(35).say("player",
                            "I'd better go, or I'll be late for my last class of the day."),

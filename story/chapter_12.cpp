@@ -25,8 +25,8 @@ const Chapter& chapter_12() {
                              {"First Exam.", "Pep Rally.", "Gossip."}),
                 at(5).say("Sophia", "Tell me you're still coming to the pep rally tonight."),
                 at(6).say("player",
-                          "Right, the pep rally. I kind of forgot I said I'd try. My head's been "
-                          "buried in notes all week."),
+                          "Right, the pep rally. I completely forgot I said I'd try. This week has "
+                          "been a lot."),
                 at(7).say("Sophia",
                           "You're not backing out on me. Everyone's going to be there, and Anna "
                           "and Lily are saving us seats."),
@@ -52,7 +52,7 @@ const Chapter& chapter_12() {
                                    "So I'm not the only one skipping the pep rally. Mind if I "
                                    "join you? I come with flash cards."),
                         at(14).say("player",
-                                   "Peter! Thank goodness. I've read this chapter three times and "
+                                   "Peter, thank goodness. I've read this chapter three times and "
                                    "nothing is sticking."),
                         at(15).say("Peter",
                                    "That's because you're only reading it. You need to put it "
@@ -60,9 +60,10 @@ const Chapter& chapter_12() {
                         at(16).say(
                             "player",
                             "A memory palace? Sounds like something out of a fantasy movie."),
-                        at(17).say("Peter",
-                                   "It's real, I promise. Picture a place you know by heart, like "
-                                   "your bedroom back home."),
+                        at(17).say(
+                            "Peter",
+                            "It's real. Greek orators used it to remember whole speeches. Picture "
+                            "a place you know by heart, like your bedroom back home."),
                         at(18).say("story",
                                    "You close your eyes and picture your old bedroom: the bed, the "
                                    "desk, the posters on the wall."),
@@ -94,29 +95,32 @@ const Chapter& chapter_12() {
                     {
                         at(10).say(
                             "Sophia",
-                            "Yes! I knew you'd pick fun. Go get ready, we're leaving in ten!"),
+                            "Yes! I knew you'd pick fun. Go get ready. We're leaving in ten."),
                         at(11).backdrop(13).say(
                             "story",
                             "The football stadium is packed. The bleachers are a sea of school "
                             "colors, and the band is already playing."),
-                        at(12).say("Anna", "Over here! We saved you two seats. You're welcome."),
-                        at(13).say("Lily", "Sit with me! I made a sign and everything."),
-                        at(14).say(
-                            "Sophia",
-                            "Look at this crowd! I haven't been to a pep rally since high school."),
+                        at(12).say("Anna", "Over here. We saved you two seats. You're welcome."),
+                        at(13).say("Lily",
+                                   "Sit with me, sit with me. I made a sign and everything."),
+                        at(14).say("Sophia",
+                                   "Look at this crowd. Our pep rallies back home were twelve "
+                                   "people and a drum."),
                         at(15).say("player",
                                    "I can't believe how many people are here. It's like the whole "
                                    "city came out."),
-                        at(16).say("Lily", "Wait till the team comes out. It gets so loud!"),
+                        at(16).say("Lily",
+                                   "Adam says when the team runs out, it's so loud you can't hear "
+                                   "yourself think."),
                         at(17).say("Lily", "Look, look! Here they come!"),
-                        at(18).say("Anna", "Go, Adam! Woo! That's my guy!"),
+                        at(18).say("Anna", "Go, Adam! That's my guy!"),
                         at(19).say("story",
                                    "The football players run onto the field to a roar from the "
                                    "crowd, Adam near the front, waving up at the bleachers."),
                         at(20).say("story",
                                    "Anna is on her feet cheering louder than anyone. She doesn't "
                                    "sit down until the band stops playing."),
-                        at(21).say("player", "So, Anna... are you and Adam a couple?"),
+                        at(21).say("player", "So, Anna... are you and Adam back together, or...?"),
                         at(22).say("Anna", "Us? It's... complicated."),
                         at(23).say("Lily",
                                    "Complicated? That's one way to put it, after what happened in "
