@@ -1,8 +1,25 @@
 #include "platform/art_loader.h"
 
+#include <cstdio>
 #include <set>
 
 namespace bw {
+
+namespace {
+
+// One picture: a draw that throws loses only that picture, with the reason.
+SDL_Surface* run(const ArtLoader::Draw& draw, const std::string& key, std::string& error) {
+    try {
+        return draw(error);
+    } catch (const std::exception& e) {
+        error = key + ": " + e.what();
+    } catch (...) {
+        error = key + ": the picture could not be drawn";
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 ArtLoader::~ArtLoader() {
     {
@@ -16,19 +33,21 @@ ArtLoader::~ArtLoader() {
 }
 
 void ArtLoader::want(std::vector<std::pair<std::string, Draw>> wishes) {
-    std::set<std::string> keys;
     {
         std::lock_guard lock(mutex_);
+        if (no_thread_) return;
+        std::set<std::string> keys;
+        std::deque<std::string> queue;
         for (auto& [key, draw] : wishes) {
-            keys.insert(key);
-            if (wishes_.count(key)) continue;
-            wishes_[key].draw = std::move(draw);
-            queue_.push_back(key);
+            if (!keys.insert(key).second) continue;
+            Wish& w = wishes_[key];
+            if (!w.draw && w.state == State::queued) w.draw = std::move(draw);
+            w.dropped = false;
+            if (w.state == State::queued) queue.push_back(key);
         }
         for (auto it = wishes_.begin(); it != wishes_.end();) {
             Wish& w = it->second;
             if (keys.count(it->first)) {
-                w.dropped = false;
                 ++it;
             } else if (w.state == State::drawing) {
                 w.dropped = true;  // the thread frees it when it is done
@@ -38,8 +57,20 @@ void ArtLoader::want(std::vector<std::pair<std::string, Draw>> wishes) {
                 it = wishes_.erase(it);
             }
         }
-        std::erase_if(queue_, [&](const std::string& k) { return !wishes_.count(k); });
-        if (!thread_.joinable() && !queue_.empty()) thread_ = std::thread([this] { work(); });
+        queue_.swap(queue);  // in this call's order, most pressing first
+        if (!thread_.joinable() && !queue_.empty()) {
+            try {
+                thread_ = start_([this] { work(); });
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "brindlewood: pictures are drawn as needed only: %s\n",
+                             e.what());
+                no_thread_ = true;
+                for (auto& [_, w] : wishes_)
+                    if (w.surface) SDL_FreeSurface(w.surface);
+                wishes_.clear();
+                queue_.clear();
+            }
+        }
     }
     wake_.notify_one();
 }
@@ -54,7 +85,7 @@ bool ArtLoader::take(const std::string& key, SDL_Surface*& surface, std::string&
         Draw draw = std::move(it->second.draw);
         wishes_.erase(it);
         lock.unlock();
-        surface = draw(error);
+        surface = run(draw, key, error);
         return true;
     }
     drawn_.wait(lock, [&] { return wishes_.at(key).state == State::done; });
@@ -80,10 +111,12 @@ void ArtLoader::work() {
         auto it = wishes_.find(key);
         if (it == wishes_.end() || it->second.state != State::queued) continue;
         it->second.state = State::drawing;
-        Draw draw = it->second.draw;
+        // Nobody else touches a wish being drawn, so its draw can be moved out.
+        Draw draw = std::move(it->second.draw);
         lock.unlock();
         std::string error;
-        SDL_Surface* surface = draw(error);
+        SDL_Surface* surface = run(draw, key, error);
+        draw = nullptr;  // whatever it holds goes here, not under the lock
         lock.lock();
         it = wishes_.find(key);  // the map may have changed meanwhile, not this entry
         if (it->second.dropped) {
