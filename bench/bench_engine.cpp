@@ -11,6 +11,7 @@
 #include "app/game.h"
 #include "platform/engine.h"
 #include "platform/rasteriser.h"
+#include "platform/screenshots.h"
 #include "runtime/chapter_object.h"
 #include "runtime/notification.h"
 #include "runtime/store.h"

@@ -18,9 +18,7 @@ public:
     void on_create(Engine&) override { set_timer(kLogoSteps); }
     void on_timer(Engine& engine) override { engine.goto_screen(kTitleScreen); }
     void on_tap(Engine& engine) override { engine.goto_screen(kTitleScreen); }
-    void art_soon(Engine& engine, ArtList& art) const override {
-        art.add(engine.screen_art(kTitleScreen));
-    }
+    void art_soon(const Engine&, ArtList& art) const override { art.screen(kTitleScreen); }
 };
 
 class Title : public PulsingPicture {
@@ -33,9 +31,7 @@ public:
         pulse.grow = 0;
     }
     void on_tap(Engine& engine) override { engine.goto_screen(kMainMenu); }
-    void art_soon(Engine& engine, ArtList& art) const override {
-        art.add(engine.screen_art(kMainMenu));
-    }
+    void art_soon(const Engine&, ArtList& art) const override { art.screen(kMainMenu); }
     // Here the phone's back key leaves the game; everywhere else it restarts it.
     void on_key(Engine& engine, std::string_view key) override {
         if (is_back_key(key)) engine.end_game();

@@ -130,8 +130,8 @@ void Button::on_draw(Engine&, DrawList& list) {
     draw_picture(list, sprite, sub_image, x, y, alpha(), scale());
 }
 
-void Button::art_soon(Engine& engine, ArtList& art) const {
-    if (!spec_.leads_to.empty()) art.add(engine.screen_art(spec_.leads_to));
+void Button::art_soon(const Engine&, ArtList& art) const {
+    if (!spec_.leads_to.empty()) art.screen(spec_.leads_to);
 }
 
 void Button::on_press(Engine& engine) {

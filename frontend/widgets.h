@@ -91,7 +91,7 @@ struct ButtonSpec {
 // A pressable picture. A press acts at every alpha, also while fading in.
 class Button : public Instance {
 public:
-    void art_soon(Engine& engine, ArtList& art) const override;
+    void art_soon(const Engine& engine, ArtList& art) const override;
     explicit Button(ButtonSpec spec);
     bool takes_press() const override { return true; }
     void on_create(Engine& engine) override;

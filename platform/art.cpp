@@ -148,15 +148,16 @@ Surface fitted_backdrop(Surface picture) {
     return exact;
 }
 
-// A strip of `frames` sub-images of any width fitted to frames × w by h, each sub-image scaled
-// into its own box.
+// A strip of `frames` sub-images of any width fitted to the size the sprite's pictures are made
+// at, side by side, each sub-image scaled into its own box.
 Surface fitted_strip(SDL_Surface* strip, const SpriteSpec& spec, int frames) {
-    Surface out = blank(spec.w * frames, spec.h);
+    const int w = drawn_width(spec), h = drawn_height(spec);
+    Surface out = blank(w * frames, h);
     if (!out) return nullptr;
     const int fw = strip->w / frames;
     SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
     for (int sub = 0; sub < frames; ++sub) {
-        SDL_Rect src{sub * fw, 0, fw, strip->h}, dst{sub * spec.w, 0, spec.w, spec.h};
+        SDL_Rect src{sub * fw, 0, fw, strip->h}, dst{sub * w, 0, w, h};
         SDL_BlitScaled(strip, &src, out.get(), &dst);
     }
     return out;
@@ -182,22 +183,26 @@ void blit_text(SDL_Surface* text, SDL_Surface* target, int x, int y, Uint8 alpha
 
 // Letters a label centred in the sub-image at x0: panels in the sans face
 // with a soft shadow, logos large in the serif face with a dark outline.
+// A picture made larger or smaller than the sprite's own size (SpriteSpec::drawn_scale) is
+// lettered to the same proportions.
 void letter(SDL_Surface* target, int x0, const SpriteSpec& spec, const std::string& label,
             const std::string& fonts_dir) {
     const bool logo = spec.kind == SpriteKind::logo;
     const std::string file = fonts_dir + (logo ? "/DejaVuSerif-Bold.ttf" : "/DejaVuSans-Bold.ttf");
-    const double cx = spec.w * spec.label_x;
-    const double room = 2 * std::min(cx, spec.w - cx);
-    const double max_w = logo ? room * 0.76 : room - 28.0;
-    const int size = logo ? static_cast<int>(spec.h * spec.label_h)
-                          : std::min(22, static_cast<int>(spec.h * 0.42));
+    const double k = static_cast<double>(target->h) / spec.h;
+    const double w = spec.w * k, h = spec.h * k;
+    const double cx = w * spec.label_x;
+    const double room = 2 * std::min(cx, w - cx);
+    const double max_w = logo ? room * 0.76 : room - 28.0 * k;
+    const int size = logo ? static_cast<int>(h * spec.label_h)
+                          : std::min(static_cast<int>(22 * k), static_cast<int>(h * 0.42));
     Font font = fitting_font(file, std::max(6, size), label, max_w);
     if (!font) return;
     const SDL_Color ink{0x2E, 0x24, 0x30, 255};
     const SDL_Color fill = logo ? SDL_Color{0xFF, 0xF4, 0xDC, 255} : SDL_Color{255, 255, 255, 255};
     int tw = 0, th = 0;
     TTF_SizeUTF8(font.get(), label.c_str(), &tw, &th);
-    const double cy = logo ? spec.h * spec.label_y : spec.h / 2.0;
+    const double cy = logo ? h * spec.label_y : h / 2.0;
     const int x = x0 + static_cast<int>(std::lround(cx - tw / 2.0));
     const int y = static_cast<int>(std::lround(cy - th / 2.0));
     const int pt = TTF_FontHeight(font.get());
@@ -277,6 +282,14 @@ int sub_image_files(const std::string& art_dir, const std::string& name) {
     return n;
 }
 
+int drawn_width(const SpriteSpec& spec) {
+    return std::max(1, static_cast<int>(std::lround(spec.w * spec.drawn_scale)));
+}
+
+int drawn_height(const SpriteSpec& spec) {
+    return std::max(1, static_cast<int>(std::lround(spec.h * spec.drawn_scale)));
+}
+
 std::string sprite_key(const std::string& name) {
     return "sprite " + name;
 }
@@ -340,23 +353,23 @@ SDL_Surface* draw_sub_image(const Assets& assets, const std::string& name, int s
     const SpriteSpec& spec = assets.sprite(name);
     const int frames = std::max(1, spec.frames);
     sub = sub_image_of(sub, frames);
+    const int w = drawn_width(spec), h = drawn_height(spec);
     if (const Replacement* r = assets.replacement(sprite_key(name))) {
         if (!r->error.empty()) {
             error = r->error;
             return nullptr;
         }
-        return surface_of(r->picture, sub * spec.w, spec.w, spec.h, error).release();
+        return surface_of(r->picture, sub * w, w, h, error).release();
     }
-    Surface picture = blank(spec.w, spec.h);
+    Surface picture = blank(w, h);
     if (!picture) {
         error = SDL_GetError();
         return nullptr;
     }
     const std::vector<std::string> files = sprite_files(assets, name);
-    Surface drawn =
-        render_svg(files[std::min<std::size_t>(sub, files.size() - 1)], spec.w, spec.h, error);
+    Surface drawn = render_svg(files[std::min<std::size_t>(sub, files.size() - 1)], w, h, error);
     if (!drawn) return nullptr;
-    place(drawn.get(), picture.get(), 0, spec.w, spec.h);
+    place(drawn.get(), picture.get(), 0, w, h);
     return picture.release();
 }
 

@@ -14,6 +14,7 @@
 // since SVG files carry no text.
 #include <SDL.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,22 @@ class Engine;
 
 // 800 × 600 × 4 bytes each: the renderer keeps only this many backdrops.
 inline constexpr int kKeptBackdrops = 3;
+
+// What the game's pictures may take in memory: the backdrops the renderer
+// keeps, every sprite drawn so far, and the pictures drawn ahead of need that
+// wait to be shown, which may take a quarter of it.
+inline constexpr std::size_t kArtBudgetBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kAheadBytes = kArtBudgetBytes / 4;
+
+// The bytes of a w × h RGBA picture.
+inline constexpr std::size_t picture_bytes(int w, int h) {
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
+
+// The size a sprite's pictures are made at: its own, times the largest scale
+// the game draws it at (SpriteSpec::drawn_scale).
+int drawn_width(const SpriteSpec& spec);
+int drawn_height(const SpriteSpec& spec);
 
 // Room for sharper art than the game draws, while no replacement decodes into
 // more than 16 times the pixels it is drawn with (SDL's scaler fails on pictures

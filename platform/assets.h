@@ -39,6 +39,10 @@ struct SpriteSpec {
     // Sub-images drawn from other sprites' one-image files, one name per
     // sub-image, scaled to w × h; empty: the sprite's own files.
     std::vector<std::string> from = {};
+    // The largest scale the game draws it at. Its pictures are made at that
+    // size and only ever drawn smaller, so a pulsing or shrunken picture stays
+    // sharp instead of being stretched or thinned out from another size.
+    double drawn_scale = 1;
 };
 
 // A sub-image number from a stored value such as player_look: whole and within

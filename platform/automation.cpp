@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "platform/engine.h"
-#include "platform/rasteriser.h"
+#include "platform/screenshots.h"
 #include "platform/utf8.h"
 
 namespace bw {

@@ -28,11 +28,16 @@ struct DrawSprite {
     friend bool operator==(const DrawSprite&, const DrawSprite&) = default;
 };
 
+// Every rounded rectangle's corner radius, unless it asks for another (0: square).
+inline constexpr double kCornerRadius = 12;
+
+// A rectangle from (x1, y1) to (x2, y2), both corners' pixels included.
 struct DrawRoundRect {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Colour colour;
     double alpha = 1;
     bool outline = false;
+    double radius = kCornerRadius;
     friend bool operator==(const DrawRoundRect&, const DrawRoundRect&) = default;
 };
 

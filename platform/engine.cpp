@@ -59,26 +59,55 @@ void Engine::adopt(std::unique_ptr<Instance> instance) {
 
 ArtList Engine::art_soon() {
     ArtList art;
-    for (Instance* i : live()) i->art_soon(*this, art);
+    for (const Instance* i : live()) i->art_soon(*this, art);
+    for (const std::string& name : std::vector<std::string>(art.screens)) art.add(screen_art(name));
     return art;
 }
+
+// A screen built aside: the running screen's instances, its backdrop and the
+// count of instances made are set by while it is built, and put back however
+// the build ends; what was built goes when the preview does.
+class Engine::Preview {
+public:
+    explicit Preview(Engine& engine)
+        : engine_(engine), backdrop_(engine.backdrop_), next_serial_(engine.next_serial_) {
+        running_.swap(engine.instances_);
+        engine.backdrop_.reset();
+        engine.previewing_ = true;
+    }
+    ~Preview() {
+        engine_.previewing_ = false;
+        engine_.instances_.swap(running_);
+        engine_.backdrop_ = backdrop_;
+        engine_.next_serial_ = next_serial_;
+    }
+    Preview(const Preview&) = delete;
+    Preview& operator=(const Preview&) = delete;
+
+private:
+    Engine& engine_;
+    std::vector<std::unique_ptr<Instance>> running_;
+    std::optional<int> backdrop_;
+    std::uint64_t next_serial_;
+};
 
 const ArtList& Engine::screen_art(const std::string& name) {
     if (auto known = screen_art_.find(name); known != screen_art_.end()) return known->second;
     ArtList art;
     if (auto builder = screens_.find(name); builder != screens_.end() && !previewing_) {
-        std::vector<std::unique_ptr<Instance>> running;
-        running.swap(instances_);
-        const std::optional<int> backdrop = backdrop_;
-        backdrop_.reset();
-        previewing_ = true;
-        builder->second(*this);
-        previewing_ = false;
-        if (backdrop_) art.backdrop(*backdrop_);
-        for (const auto& i : instances_) i->art_shown(*this, art);
-        instances_.swap(running);  // the previewed ones go with `running`
-        backdrop_ = backdrop;
+        try {
+            Preview preview(*this);
+            builder->second(*this);
+            if (backdrop_) art.backdrop(*backdrop_);
+            for (const auto& i : instances_) i->art_shown(*this, art);
+        } catch (const std::exception& e) {
+            // Only a wish is lost: the screen's pictures are drawn when it opens.
+            std::fprintf(stderr, "brindlewood: cannot look ahead at screen %s: %s\n", name.c_str(),
+                         e.what());
+            art = {};
+        }
     }
+    art.screens.clear();  // a preview names what it shows, not where it leads
     return screen_art_[name] = std::move(art);
 }
 

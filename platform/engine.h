@@ -112,10 +112,12 @@ public:
     std::uint64_t frame_version() const { return frame_version_; }
 
     // --- pictures ahead of need
-    // What the live instances may show after the next tap or two.
+    // What the live instances may show after the next tap or two, with what
+    // every screen they name shows as it opens.
     ArtList art_soon();
     // What a screen shows as it opens: its instances are built aside, without
     // their create handlers, and asked (Instance::art_shown). Kept once known.
+    // The running screen is untouched, however the build ends.
     const ArtList& screen_art(const std::string& name);
 
     // --- services
@@ -139,6 +141,7 @@ private:
         std::uint64_t target_serial = 0;
         std::string key_name = {};  // the key, or the typed text
     };
+    class Preview;
     void adopt(std::unique_ptr<Instance> instance);
     void handle_input(const Input& input);
     void handle_prompt_input(const Input& input);

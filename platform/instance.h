@@ -47,11 +47,12 @@ public:
     std::string sprite;
     int sub_image = 0;
 
-    // The pictures this instance shows as it is made (its sprite, unless it
-    // says otherwise), and the ones it may show after the next tap or two: a
-    // window makes those ready while the screen stands still.
+    // The pictures (and music) this instance shows as it is made (its sprite,
+    // unless it says otherwise), and the ones it may show after the next tap
+    // or two, screens it may open included: a window makes those ready while
+    // the screen stands still.
     virtual void art_shown(const Engine& engine, ArtList& art) const;
-    virtual void art_soon(Engine&, ArtList&) const {}
+    virtual void art_soon(const Engine&, ArtList&) const {}
 
     virtual void on_create(Engine&) {}
     virtual void on_step(Engine&) {}

@@ -154,7 +154,11 @@ void ChapterObject::on_draw(Engine& engine, DrawList& list) {
     }
 }
 
-void ChapterObject::art_soon(Engine& engine, ArtList& art) const {
+void ChapterObject::art_shown(const Engine&, ArtList& art) const {
+    if (!chapter_->music.empty()) art.track(chapter_->music);
+}
+
+void ChapterObject::art_soon(const Engine& engine, ArtList& art) const {
     // Any branch of the next three frames may come: a few pictures too many
     // cost less than a tap that waits for one.
     constexpr int kFramesAhead = 3;
@@ -163,12 +167,10 @@ void ChapterObject::art_soon(Engine& engine, ArtList& art) const {
         for (const Block& b : *list) {
             if (b.frame < s.current_frame || b.frame >= s.current_frame + kFramesAhead) continue;
             if (b.new_backdrop) art.backdrop(*b.new_backdrop);
+            if (b.new_music) art.track(*b.new_music);
             if (b.kind == BlockKind::end) art.backdrop(kEndOfChapterBackdrop);
             if (b.kind == BlockKind::choice) art.sprite("button_choice", 0);
-            if (b.kind == BlockKind::look) {
-                PlayerLookChoose().art_shown(engine, art);
-                ButtonConfirmLook().art_shown(engine, art);
-            }
+            if (b.kind == BlockKind::look) look_chooser_art(art);
             for (const Line& l : b.lines) {
                 if (const Speaker* sp = find_speaker(l.speaker))
                     art.sprite(sp->sprite, portrait_sub_image(engine, *sp));

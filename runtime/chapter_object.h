@@ -23,8 +23,10 @@ public:
     void on_tap(Engine& engine) override;
     void on_timer(Engine& engine) override;
     void on_draw(Engine& engine, DrawList& list) override;
-    // The backdrops, portraits and buttons of the next few frames.
-    void art_soon(Engine& engine, ArtList& art) const override;
+    // The chapter's music, which starts as it opens.
+    void art_shown(const Engine& engine, ArtList& art) const override;
+    // The backdrops, portraits, buttons and music of the next few frames.
+    void art_soon(const Engine& engine, ArtList& art) const override;
 
 private:
     // Runs the first matching block of a list; false when none matched.

@@ -53,7 +53,7 @@ const Speaker& speaker_at(int index) {
     return kSpeakers[index];
 }
 
-int portrait_sub_image(Engine& engine, const Speaker& speaker) {
+int portrait_sub_image(const Engine& engine, const Speaker& speaker) {
     if (std::string_view(speaker.key) != "player") return 0;
     return sub_image_of(store(engine).player_look, engine.assets().sprite(speaker.sprite).frames);
 }

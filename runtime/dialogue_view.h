@@ -27,7 +27,7 @@ const Speaker& speaker_at(int index);
 
 // The sub-image of a speaker's portrait: the chosen look for the player, the
 // first picture for everyone else.
-int portrait_sub_image(Engine& engine, const Speaker& speaker);
+int portrait_sub_image(const Engine& engine, const Speaker& speaker);
 
 void draw_dialogue(Engine& engine, const ChapterObject& chapter, DrawList& list);
 void draw_chapter_start(Engine& engine, const ChapterObject& chapter, DrawList& list);

@@ -9,8 +9,21 @@
 
 namespace bw {
 
+namespace {
+
+constexpr const char* kLooks =
+    "spr_npc_player";  // the same looks, in the same order, as the portrait
+constexpr const char* kConfirm = "button_confirm";
+
+}  // namespace
+
+void look_chooser_art(ArtList& art) {
+    art.sprite(kLooks, 0);
+    art.sprite(kConfirm, 0);
+}
+
 PlayerLookChoose::PlayerLookChoose() : Instance("player_look_choose") {
-    sprite = "spr_npc_player";  // the same looks, in the same order, as the portrait
+    sprite = kLooks;
     depth = 10;
 }
 
@@ -42,7 +55,7 @@ void PlayerLookChoose::on_draw(Engine& engine, DrawList& list) {
 
 ButtonConfirmLook::ButtonConfirmLook() : Instance("button_confirm_look") {
     add_family(kChoiceFamily);
-    sprite = "button_confirm";
+    sprite = kConfirm;
     depth = 10;
 }
 

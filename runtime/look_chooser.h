@@ -1,8 +1,12 @@
 #pragma once
 // Chapter 1's look chooser and its Confirm button.
+#include "platform/art_list.h"
 #include "platform/instance.h"
 
 namespace bw {
+
+// What the chooser shows as it opens: the first look and the Confirm button.
+void look_chooser_art(ArtList& art);
 
 class PlayerLookChoose : public Instance {
 public:

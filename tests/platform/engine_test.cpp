@@ -275,7 +275,7 @@ TEST_F(EngineTest, ScreenArtIsReadOffAScreenWithoutOpeningIt) {
     };
     struct Hinting : Instance {
         Hinting() : Instance("hinting") {}
-        void art_soon(Engine& e, ArtList& art) const override { art.add(e.screen_art("gallery")); }
+        void art_soon(const Engine&, ArtList& art) const override { art.screen("gallery"); }
     };
     int created = 0;
     engine.add_screen("gallery", [&](Engine& e) {
@@ -297,6 +297,33 @@ TEST_F(EngineTest, ScreenArtIsReadOffAScreenWithoutOpeningIt) {
     engine.create<Hinting>();
     EXPECT_EQ(engine.art_soon().backdrops, std::vector<int>{7});
     EXPECT_EQ(created, 0);
+}
+
+// A screen whose build fails midway costs only its wish: the running screen, its backdrop and
+// the next instance's place are as they were, and the next screen previews and opens normally.
+TEST_F(EngineTest, AScreenThatFailsToBuildAsidePutsEverythingBack) {
+    engine.add_screen("broken", [&](Engine& e) {
+        e.set_backdrop(8);
+        e.create<Probe>(log, "half built");
+        throw std::runtime_error("no such poster");
+    });
+    engine.add_screen("fine", [&](Engine& e) { e.create<Probe>(log, "fine"); });
+    engine.set_backdrop(3);
+    const std::vector<std::string> before = names();
+    EXPECT_TRUE(engine.screen_art("broken").sprites.empty());
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(engine.backdrop(), 3);
+    // Not in preview any more: the next build runs its create handlers.
+    auto& made = engine.create<Probe>(log, "made after");
+    EXPECT_EQ(names().back(), "made after");
+    engine.queue_press_on(made);  // found by its place among the live instances
+    engine.run_step();
+    EXPECT_NE(std::find(log.begin(), log.end(), "made after:press@1"), log.end());
+    EXPECT_EQ(engine.screen_art("fine").sprites,
+              (std::vector<std::pair<std::string, int>>{{"probe", 0}}));
+    engine.goto_screen("fine");
+    engine.run_step();
+    EXPECT_EQ(engine.screen(), "fine");
 }
 
 TEST_F(EngineTest, FontAndAlphaStayInForceAcrossSteps) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -429,15 +431,18 @@ TEST(StartUp, ASecondGameOnTheSameSaveFolderIsRefused) {
     ASSERT_NE(running, nullptr);
     std::fputs("step 1\nstate\n", running);
     std::fflush(running);
-    // It holds the folder once it is up; give it a moment to be.
-    GameRun second;
-    for (int tries = 0; tries < 100 && second.status != 1; ++tries) {
-        if (tries > 0) ::usleep(50 * 1000);
-        second = run_game(dir.path, "key x\nstate\n");
+    // It holds the folder once it is up: wait until it does.
+    bool held = false;
+    for (int tries = 0; tries < 400 && !held; ++tries) {
+        const int fd = ::open(dir.path.c_str(), O_RDONLY | O_DIRECTORY);
+        held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);  // lets go of the lock if we got it
+        if (!held) ::usleep(50 * 1000);
     }
-    // Refused again, now with another game's save in progress in the folder.
+    ASSERT_TRUE(held) << "the first game never held its folder";
+    // Refused, with another game's save in progress in the folder.
     write_bytes(dir.path / "savegame.ini.tmp-Other1", "[save1]\n");
-    second = run_game(dir.path, "key x\nstate\n");
+    const GameRun second = run_game(dir.path, "key x\nstate\n");
     EXPECT_EQ(second.status, 1) << second.err;
     EXPECT_NE(
         second.err.find("another game is already running on the save folder " + dir.path.string()),
