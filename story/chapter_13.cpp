@@ -61,9 +61,9 @@ const Chapter& chapter_13() {
                            "That's where you come in. Get Peter out into the hallway at midnight "
                            "and we'll do the rest."),
                 at(17).say("player", "I don't know... isn't that a bit mean?"),
-                at(18).say(
-                    "Anna",
-                    "It's Halloween, that's the whole point. Have him out here at midnight."),
+                at(18).say("Anna",
+                           "It's Halloween. Scaring people is the whole point. Have him out here "
+                           "at midnight."),
 
                 at(19)
                     .backdrop(7)
@@ -73,12 +73,12 @@ const Chapter& chapter_13() {
                          "jump."),
 
                 // The friend called arrives, walks the park with you and, if the spark is
-                // there, the walk ends with more than a goodnight.
+                // there, the walk ends with a kiss.
                 if_code(0,
                         {
                             at(20).say("Chris",
-                                       "Happy Halloween. I brought snacks and absolutely no "
-                                       "costume. So, what's the plan?"),
+                                       "I brought snacks and absolutely no costume. So, what's "
+                                       "the plan?"),
                             at(21).backdrop(21).say(
                                 "story",
                                 "You and Chris spend an hour walking downtown and through the "
@@ -89,34 +89,34 @@ const Chapter& chapter_13() {
                                        "the outside has better graphics."),
                             at(23)
                                 .say_if(above(&Store::chris_love, 0), "story",
-                                        "Back at his car, Chris pulls you close. One kiss turns "
-                                        "into many, and you lose track of time.")
+                                        "Back in the dorm garage, by his car, right where you two "
+                                        "first met, Chris pulls you close. One kiss turns into "
+                                        "many, and you lose track of time.")
                                 .say_if(at_most(&Store::chris_love, 0), "story",
                                         "Chris walks you back, joking the whole way. He's a good "
                                         "friend, the kind who notices when you're cold."),
                         }),
-                if_code(
-                    1,
-                    {
-                        at(20).say("Isaac",
-                                   "Jacob's home from the hospital, and he kicked me out so "
-                                   "he could rest. First night in weeks I can breathe. Let's go."),
-                        at(21).backdrop(21).say(
-                            "story",
-                            "You and Isaac spend an hour walking downtown and through the "
-                            "park. Without Sophia beside you, the city feels bigger and a "
-                            "little wilder."),
-                        at(22).say("Isaac",
-                                   "The park sounds different at night. I could make a whole "
-                                   "track out of this, and Jacob could write the words."),
-                        at(23)
-                            .say_if(above(&Store::isaac_love, 0), "story",
-                                    "Isaac wraps his coat around you under an old tree, and "
-                                    "then he kisses you.")
-                            .say_if(at_most(&Store::isaac_love, 0), "story",
-                                    "Isaac talks music the whole way back, and by the dorm you "
-                                    "catch yourself humming his beat."),
-                    }),
+                if_code(1,
+                        {
+                            at(20).say("Isaac",
+                                       "I've been told to stop hovering and go have one normal "
+                                       "night. First in weeks. Lead the way."),
+                            at(21).backdrop(21).say(
+                                "story",
+                                "You and Isaac spend an hour walking downtown and through the "
+                                "park. Without Sophia beside you, the city feels bigger and a "
+                                "little wilder."),
+                            at(22).say("Isaac",
+                                       "The park sounds different at night. I could make a whole "
+                                       "track out of this, and Jacob could write the words."),
+                            at(23)
+                                .say_if(above(&Store::isaac_love, 0), "story",
+                                        "Isaac wraps his coat around you under an old tree, and "
+                                        "then he kisses you.")
+                                .say_if(at_most(&Store::isaac_love, 0), "story",
+                                        "Isaac talks music the whole way back, and by the dorm you "
+                                        "catch yourself humming his beat."),
+                        }),
                 if_code(2,
                         {
                             at(20).say("Chandra",
@@ -139,7 +139,7 @@ const Chapter& chapter_13() {
                         }),
 
                 at(24).backdrop(12).say("story",
-                                        "Back at the dorm you say goodnight, and your friend heads "
+                                        "Back upstairs you say good night, and your friend heads "
                                         "off to bed. Close to midnight, Anna and Lily are waiting "
                                         "in the hallway with Adam, mask in hand."),
                 at(25).say("Anna", "It's almost time. Go get Peter, and don't give anything away."),
@@ -185,7 +185,7 @@ const Chapter& chapter_13() {
                 at(43).backdrop(31).say(
                     "story",
                     "Walking back to your room, you laugh all over again. Of all your Halloweens, "
-                    "this is the one you'll still be telling in ten years."),
+                    "this is the one you'll still be telling when you're old."),
                 at(44).gain_followers().say(
                     "story", "You post the story of the night on VoriRovo, fake blood and all."),
                 at(45).say("story",

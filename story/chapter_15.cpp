@@ -13,7 +13,7 @@ constexpr const char* shop_visits[] = {
     "and pick out a vanilla candle.",
     "At Virginia's Mystery you find it: a thick winter coat, warm enough for any snowstorm and "
     "half off.",
-    "House O' Candy is a sugar wonderland. You ride the little candy train around the shop and "
+    "House O' Candy is a sugar wonderland. You ride the little candy train around the store and "
     "leave with a bag of fudge.",
 };
 
@@ -28,13 +28,13 @@ const Chapter& chapter_15() {
             {
                 at(0).backdrop(4).say("player",
                                       "Thanks again for the care package, Mom. Tell everyone I "
-                                      "said hi. Love you. Bye!"),
+                                      "said hi. Love you. Bye."),
                 at(1).say("story",
                           "You spent Thanksgiving on campus with your new friends. It wasn't home, "
                           "but it came close."),
                 at(2).say("story",
                           "Tomorrow you and Sophia are going to the mall for Black Friday. You set "
-                          "the alarm for half past four, then a second one to be safe."),
+                          "the alarm for four-thirty, then a second one to be safe."),
                 at(3).say("story",
                           "Lying in bed, you scroll through VoriRovo and decide to write a post "
                           "before you sleep."),
@@ -49,7 +49,8 @@ const Chapter& chapter_15() {
                 at(8).backdrop(12).say("story",
                                        "Even at this hour, music is coming from the hallway. Jacob "
                                        "is rapping, low and fast, to a beat from Isaac's speaker."),
-                at(9).say("Sophia", "Wait, since when can you two do that?"),
+                at(9).say("Sophia",
+                          "Since when can you two do that? And why am I the last to know?"),
                 at(10).say("Isaac", "I make the beats. Jacob does the hard part."),
                 at(11).say("player", "Jacob, that was seriously good."),
                 at(12).say("Jacob",
@@ -58,15 +59,16 @@ const Chapter& chapter_15() {
                 at(14).say(
                     "Sophia",
                     "The Cafe has an open-mic night on Saturdays. You two should totally perform."),
-                at(15).say(
-                    "player",
-                    "Yes! Saturday nights there are half empty. You two would own that stage."),
+                at(15).say("player",
+                           "She's right. Saturday nights there are half empty. You two would own "
+                           "that stage."),
                 at(16).say("Jacob", "I don't know. Getting up in front of people isn't really me."),
-                at(17).say("Sophia", "Isaac, help us out here!"),
+                at(17).say("Sophia", "Isaac, back us up here."),
                 at(18).say(
                     "Isaac",
                     "It's Jacob's call. The lyrics are what make the songs. I just push buttons."),
-                at(19).say("player", "Well, if you ever do it, I promise I'll come watch."),
+                at(19).say("player",
+                           "Well, if you ever do it, I'll be in the front row. Count on it."),
 
                 at(20).backdrop(6).say("story",
                                        "The parking garage is freezing. You let the car warm up "
@@ -75,7 +77,7 @@ const Chapter& chapter_15() {
                            "So... Isaac couldn't stop looking at you back there. I'm only "
                            "reporting the facts."),
                 at(22).say("player",
-                           "He was not! You're on snack duty, passenger. No more opinions."),
+                           "He was not. You're on snack duty, passenger. No more opinions."),
 
                 at(23).backdrop(22).say(
                     "story",
@@ -87,10 +89,11 @@ const Chapter& chapter_15() {
                 at(28).say("Sophia", "Sounds good to me. Lead the way."),
                 at(29).by_code("story", {shop_visits[0], shop_visits[1], shop_visits[2]}),
                 at(30).by_code("Sophia",
-                               {"I got the best body scrub ever. Now let's hit Virginia's Mystery, "
-                                "I need a new coat too.",
-                                "I found gloves to match! Next stop: House O' Candy. I need sugar.",
-                                "I got enough chocolate for a month. Now, Bathing Beauty! I want "
+                               {"I got the best body scrub ever. Virginia's Mystery next? We both "
+                                "need real coats.",
+                                "I found gloves to match your coat. Next stop, House O' Candy. I "
+                                "need sugar.",
+                                "I got enough chocolate for a month. Now Bathing Beauty. I want "
                                 "to smell like a flower garden."}),
                 at(31).by_code("story", {shop_visits[1], shop_visits[2], shop_visits[0]}),
 
@@ -103,9 +106,9 @@ const Chapter& chapter_15() {
                     .say("story",
                          "A hand-painted sign hangs over the door: Madam Estella, Psychic. Your "
                          "future revealed."),
-                at(35).say("Sophia", "Oh, we have to go in. We have to!"),
+                at(35).say("Sophia", "Oh, we have to go in. We absolutely have to."),
                 at(36).say("player", "You know I don't believe in this stuff."),
-                at(37).say("Sophia", "That's what makes it fun! Come on!"),
+                at(37).say("Sophia", "That's what makes it fun. Come on, humor me."),
                 at(38).say("story",
                            "Sophia pulls you through the curtain into the dim little shop."),
 
@@ -147,12 +150,12 @@ const Chapter& chapter_15() {
                 at(59).say("Estella", "I have said what I can say. No more."),
                 at(60).say("player", "You can't just tell me that and stop!"),
                 at(61).say("Estella", "Fate does not ask our permission, child. It only arrives."),
-                at(62).say("player", "Wait, please!"),
+                at(62).say("player", "Please! What did you see?"),
                 at(63).say(
                     "story",
                     "Madam Estella lets go of your hand, rises and disappears into the back room."),
                 at(64).say("Sophia",
-                           "That was creepy. Forget her, it's all for show. Let's get ice cream."),
+                           "That was creepy. Forget her. It's all for show. Let's get ice cream."),
 
                 at(65).backdrop(4).say("story",
                                        "That night you lie awake, staring at the ceiling."),
@@ -164,8 +167,8 @@ const Chapter& chapter_15() {
                     .backdrop(10)
                     .music("bgm_possible")
                     .say("story",
-                         "Her words follow you all weekend. On Monday morning you shuffle into "
-                         "class on almost no sleep."),
+                         "All weekend you check the locks twice and look both ways three times. "
+                         "On Monday morning you shuffle into class on almost no sleep."),
                 at(68).say("langley", "Welcome back. I trust the turkey was worth it."),
                 at(69).say("langley",
                            "Today we start preparing for the final exam. It will be the biggest "
@@ -176,11 +179,11 @@ const Chapter& chapter_15() {
         .timer =
             {
                 at(5).gain_followers().say("story",
-                                           "You post it and switch off the lamp. Half past four "
-                                           "is going to hurt."),
+                                           "You post it and switch off the lamp. Four-thirty is "
+                                           "going to hurt."),
                 at(27).by_code(
                     "player",
-                    {"Bathing Beauty first! I want new lotions, and maybe a candle for the suite.",
+                    {"Bathing Beauty first. I want new lotions, and maybe a candle for the suite.",
                      "Virginia's Mystery. I still need a real winter coat before the next snow.",
                      "House O' Candy, obviously. Breakfast can be chocolate today."}),
             },

@@ -44,8 +44,8 @@ const Chapter& chapter_16() {
                            "You check your mailbox in the common room downstairs and find Chris "
                            "stretched out on a couch."),
                 at(12).say("Chris",
-                           "{name}! Perfect timing. I need a break from coding. Want to hang out "
-                           "for a while?"),
+                           "{name}, perfect timing. I need a break from coding. Want to hang "
+                           "out?"),
                 at(13).choice("story", "Do you head to the library, or spend some time with Chris?",
                               {"Study", "Hang out"}),
 
@@ -56,7 +56,9 @@ const Chapter& chapter_16() {
                 at(17).say("player",
                            "Lucky you. My last one is tomorrow morning, and it's the hardest class "
                            "I have."),
-                at(18).say("Sophia", "Then you need to relax! Come to the movies with me tonight."),
+                at(18).say("Sophia",
+                           "Then what you need is a break, not one more chapter. Come to the "
+                           "movies with me tonight."),
                 at(19).choice("story",
                               "Do you study one last night, or go to the movies with Sophia?",
                               {"Study", "Movies"}),
@@ -65,9 +67,9 @@ const Chapter& chapter_16() {
                     "story", "Early Friday morning. The last day of the first semester."),
                 at(22).backdrop(7).say(
                     "Sophia",
-                    "Good luck today! I'll be here all morning, packing and eating your cereal."),
+                    "Good luck today. I'll be here all morning, packing and eating your cereal."),
                 at(23).backdrop(12).say("Isaac",
-                                        "Slow down, it's not even eight. Nothing good happens "
+                                        "Slow down. It's not even eight. Nothing good happens "
                                         "before eight."),
                 at(24).say("player", "My last exam. If I'm not back by noon, avenge me."),
                 at(25).backdrop(10).say("Peter",
@@ -94,7 +96,7 @@ const Chapter& chapter_16() {
                     "cramming, the night you nearly lost Jacob, and far more laughing than you "
                     "expected."),
                 at(31).backdrop(7).say("Sophia",
-                                       "A whole month without classes! I miss my mom's cooking so "
+                                       "A whole month without classes. I miss my mom's cooking so "
                                        "much I can taste it."),
 
                 at(32)
@@ -112,7 +114,7 @@ const Chapter& chapter_16() {
                 at(37).say("Alyssa",
                            "And there's an end-of-semester party on our floor after the game. "
                            "You're both invited."),
-                at(38).say("Sophia", "Then we'll stay until Sunday. Save us a cookie!"),
+                at(38).say("Sophia", "Then we'll stay until Sunday. Save us a cookie."),
 
                 at(39).backdrop(4).say("story",
                                        "Between the packing tape and the half-zipped suitcases it "

@@ -20,7 +20,7 @@ const Chapter& chapter_17() {
                 at(3).choice("story", "Which way does this lazy morning's post go?",
                              {"Holidays", "School's Out"}),
 
-                at(5).backdrop(7).say("Sophia", "Morning, sleepyhead! I made coffee. Want some?"),
+                at(5).backdrop(7).say("Sophia", "Morning, sleepyhead. I made coffee. Want some?"),
                 at(6).say("player", "Coffee I didn't have to make? Yes. Please. Forever."),
                 at(7)
                     .say_if(at_most(&Store::sophia_love, 0), "Sophia",
@@ -67,7 +67,7 @@ const Chapter& chapter_17() {
                 at(27).say("Sophia", "And nobody ever told her what happened?"),
                 at(28).say("Anna",
                            "Not me. She doesn't know that I know. And Adam regrets it every single "
-                           "day, I know he does."),
+                           "day. I know he does."),
                 at(29).say("player",
                            "Anna, she could barely stand. That's not a hookup. She couldn't have "
                            "said yes to anything."),
@@ -81,8 +81,7 @@ const Chapter& chapter_17() {
                            "Then be those people. But not a word to anyone, ever. It's hers to "
                            "tell, not ours."),
                 at(33).say("Anna",
-                           "Can we... watch the game now? I need to think about something else for "
-                           "a while."),
+                           "Can we... watch the game now? I need to think about anything else."),
                 at(34).say("player", "Sure. Just don't expect me to cheer for Adam today."),
 
                 at(35).say("story",
@@ -98,8 +97,8 @@ const Chapter& chapter_17() {
                 at(39).say("Sophia", "Come on, come on, come on!"),
                 at(40).say(
                     "story",
-                    "Adam leaps and pulls it down in the end zone. The noise hits you like a "
-                    "wave. They win!"),
+                    "Adam leaps and pulls it down in the end zone to tie it. The kick is good. "
+                    "The noise hits you like a wave: they win!"),
 
                 at(41)
                     .music("bgm_party")
@@ -118,12 +117,12 @@ const Chapter& chapter_17() {
                 at(45).say(
                     "Jacob",
                     "Thanks for everything this semester, {name}. Seriously. See you in January."),
-                at(46).say("Isaac", "Happy holidays! I'll send you some new beats over the break."),
+                at(46).say("Isaac", "Happy holidays. I'll send you some new beats over the break."),
                 at(47).say("Chandra",
                            "Have the best Christmas! I'm spending mine on a mountain somewhere."),
                 at(48).say("Cory",
                            "Merry Christmas! William and I are getting hot chocolate at the Cafe "
-                           "before we both fly home. Staff discount!"),
+                           "before we both fly home, on my staff discount."),
                 at(49).say("Sophia",
                            "I'm going to bed early. It's a long drive home tomorrow. Don't stay up "
                            "too late."),

@@ -15,7 +15,7 @@ const Chapter& chapter_18() {
                                       "The next morning you get ready for the drive home. Light "
                                       "snow drifts past the window."),
                 at(1).backdrop(7).say(
-                    "Sophia", "All packed! And look, no blizzard. Alyssa worries too much."),
+                    "Sophia", "All packed. And look: no blizzard. Alyssa worries too much."),
                 at(2).say("player", "Let's go before it changes its mind."),
 
                 at(3).backdrop(6).say(
@@ -25,7 +25,8 @@ const Chapter& chapter_18() {
                 at(5).say("Sophia",
                           "A whole day on the road, and my mom's Christmas Eve lasagna at the end "
                           "of it."),
-                at(6).say("player", "Road trip! Your turn to pick the music."),
+                at(6).say("player",
+                          "Road trip. You're on music, and nothing sad. It's almost Christmas."),
 
                 at(7).backdrop(2).say("story",
                                       "You leave Hartridge behind on the open highway. Soon the "
@@ -34,12 +35,12 @@ const Chapter& chapter_18() {
                           "I keep thinking about what Anna told us. Do you think Lily really "
                           "doesn't remember?"),
                 at(9).say("player", "I don't know. And I can't decide which would be worse."),
-                at(10).say(
-                    "Sophia",
-                    "Happier topic: Cory and William! That was all you. They're so cute together."),
+                at(10).say("Sophia",
+                           "Happier topic: Cory and William. That was all you, you know. They're "
+                           "so cute together."),
                 at(11).say("player", "What can I say? I have a gift."),
                 at(12).say("Sophia",
-                           "Do Peter next! He talks to girls like he's defending a thesis."),
+                           "Do Peter next. He talks to girls like he's defending a thesis."),
                 at(13).say("player", "One miracle at a time."),
                 at(14).say("Sophia",
                            "You don't think this storm is what Madam Estella meant, do you? The "
@@ -122,20 +123,21 @@ const Chapter& chapter_18() {
                             at(50).say("story",
                                        "A little warmer now, you both finally drift off to sleep."),
                         }),
-                if_code(1,
-                        {
-                            at(47)
-                                .act_if(at_most(&Store::sophia_love, 0),
-                                        [](ChapterEnv& e) { e.store.temp_choice = 0; })
-                                .say("Sophia", "Thank you. It's so cold."),
-                            at(48).say("story",
-                                       "Sophia looks up at you, and for once she doesn't make a "
-                                       "joke. Slowly, she kisses you."),
-                            at(49).say("story",
-                                       "You kiss her back. For a while, neither of you notices the "
-                                       "cold at all."),
-                            at(50).say("story", "Eventually you fall asleep in each other's arms."),
-                        }),
+                if_code(
+                    1,
+                    {
+                        at(47)
+                            .act_if(at_most(&Store::sophia_love, 0),
+                                    [](ChapterEnv& e) { e.store.temp_choice = 0; })
+                            .say("Sophia", "Thank you. It's so cold."),
+                        at(48).say("story",
+                                   "Sophia looks up at you, and for once she doesn't make a "
+                                   "joke. Slowly, she kisses you."),
+                        at(49).say("story",
+                                   "You kiss her back. The windows fog over, and the cold is the "
+                                   "last thing on your mind."),
+                        at(50).say("story", "Eventually you fall asleep in each other's arms."),
+                    }),
 
                 at(51)
                     .music("bgm_calm_night")
@@ -147,7 +149,7 @@ const Chapter& chapter_18() {
                 at(53).say("story",
                            "You ease the car forward one more time, and slowly the tires find "
                            "traction. You're out of the ditch!"),
-                at(54).backdrop(2).say("Sophia", "Wait... we're moving? We're on the road!"),
+                at(54).backdrop(2).say("Sophia", "We're... moving? We're actually on the road!"),
                 at(55).say("player",
                            "Morning. You slept through the great escape. Next stop, home for "
                            "Christmas."),

@@ -26,10 +26,12 @@ const Chapter& chapter_19() {
                           "Sophia."),
 
                 at(4).backdrop(2).say("Sophia",
-                                      "Road trip, part two! Look at all that fresh snow. Please "
+                                      "Road trip, part two. Look at all that fresh snow. Please "
                                       "tell me we're staying on the road this time."),
                 at(5).say("player", "On the road, out of the ditches. That's the whole plan."),
-                at(6).say("Sophia", "Deal. No semi-trucks, no blizzards, and plenty of snacks."),
+                at(6).say(
+                    "Sophia",
+                    "I can live with that. No semi-trucks, no blizzards, and twice the snacks."),
 
                 at(7).backdrop(6).say("story",
                                       "Hours of quiet, uneventful driving later, you pull into the "
@@ -45,19 +47,19 @@ const Chapter& chapter_19() {
                 at(11).say("Beth",
                            "Hi... I'm Beth. The pipes froze on the floor below us, so they moved "
                            "me up here."),
-                at(12).say("Beth", "I hope that's okay. I'm quiet, I promise. I mostly study."),
+                at(12).say("Beth", "I hope that's okay. I'm very quiet. I mostly just study."),
                 at(13).say("player",
                            "Welcome to the floor, Beth. Knock if you ever need anything."),
                 at(14).say("story",
                            "Further down the hall, friends spill out of their rooms to greet you "
                            "with hugs and stories from the break."),
                 at(15).say("Sophia",
-                           "It's so good to see everyone! It finally feels like home again."),
+                           "It's so good to see everyone. It finally feels like home again."),
                 at(16).say("story",
                            "Adam strolls over with a tall, pale, thin guy. He wears a small fixed "
                            "smile and stares at Sophia without blinking."),
                 at(17).say("Adam",
-                           "Just who I was looking for! This is Sid, he just moved in too. Sid, "
+                           "Just who I was looking for! This is Sid. He just moved in too. Sid, "
                            "meet Sophia and {name}."),
                 at(18).say("Sophia", "Oh. Um, hi, Sid. Nice to meet you."),
                 at(19).say("Sid", "Your eyes. They are very pretty. Like the sky. I noticed."),
@@ -65,13 +67,13 @@ const Chapter& chapter_19() {
                     "story",
                     "Sophia forces a smile and takes a small step behind you. Sid keeps staring."),
                 at(21).say("Anna",
-                           "Don't mind him, he's my cousin. Sid's a little weird, but he's "
+                           "Don't mind him. He's my cousin. Sid's a little weird, but he's "
                            "harmless. Mostly."),
                 at(22).say("player",
                            "Nice to meet you, Sid. Fair warning: this floor never sleeps."),
                 at(23).say("Sid", "Thank you. I like it here. I like the people here."),
                 at(24).say("Sophia",
-                           "Right! Well. These bags are heavy, so I'm going. Bye, everyone!"),
+                           "Right. Well. These bags are heavy, so I'm going. Bye, everyone."),
                 at(25).say("story",
                            "Sophia hurries off down the hall before anyone can say another word."),
                 at(26).say("Anna",
@@ -82,20 +84,20 @@ const Chapter& chapter_19() {
 
                 // The press has already moved on to this frame, so it shows at once.
                 at(28).backdrop(7).say(
-                    "Sophia", "Home sweet suite! I missed this couch so much. Don't tell my mom."),
+                    "Sophia", "Home sweet suite. I missed this couch so much. Don't tell my mom."),
                 at(29).say("player",
                            "So, lots of new people on the floor. Beth seems sweet, at least."),
                 at(30).say("Sophia",
                            "Beth, sure. But that Sid guy gives me the creeps. Did you see the way "
                            "he looked at me?"),
                 at(31).by_code("Sophia",
-                               {"Anyway, forget him. We should start getting ready for the party!",
+                               {"Anyway, forget him. We have a party to get ready for.",
                                 "Anna texted me that you said no. Since when do you skip a "
                                 "party? Are you feeling okay?"}),
                 at(32).by_code(
                     "player",
                     {"Give me a minute. I'll dig something to wear out of these bags.",
-                     "Blame the drive, all that snow wore me out. Fine, you win. I'll go."}),
+                     "Blame the drive. All that snow wore me out. Fine, you win. I'll go."}),
                 at(33).say("story",
                            "You unpack, grab a quick dinner together and start getting ready for "
                            "the night."),
@@ -129,7 +131,7 @@ const Chapter& chapter_19() {
                     0,
                     {
                         at(43).say("player",
-                                   "Look, a keg! Want a drink? I think we've earned one."),
+                                   "Look, a keg. Want a drink? I think we've earned one."),
                         at(44).say("Sophia",
                                    "Yes, please. A big one. The drive is still in my bones."),
                         at(45).say("player",
@@ -145,7 +147,8 @@ const Chapter& chapter_19() {
                 if_code(
                     1,
                     {
-                        at(43).say("player", "Chris! Happy new semester, stranger."),
+                        at(43).say("player",
+                                   "Happy new semester, Chris. Hiding from the crowd already?"),
                         at(44).say("Chris",
                                    "I was starting to think you'd skip this one. You look good, "
                                    "by the way."),
@@ -186,11 +189,11 @@ const Chapter& chapter_19() {
                 at(35).say("player", "Done. Three outfits on the bed, and this one won. Verdict?"),
                 at(42).by_code(
                     "player",
-                    {"Wait up, Sophia! There's a kitchen back there, and kitchens have snacks.",
-                     "Go find the girls, I'll catch up. I'm saying hi to Chris first."}),
+                    {"I'm coming with you. There's a kitchen back there, and kitchens have snacks.",
+                     "Go find the girls. I'll catch up once I've said hi to Chris."}),
                 at(48)
                     .say_if(code_is(0), "player",
-                            "Cheers, Sophia! Now come on, arm in arm. Let's see who else survived "
+                            "Cheers, Sophia. Now come on, arm in arm. Let's see who else survived "
                             "the break.")
                     .say_if(code_is(1), "player",
                             "Cheers, Chris. Come on, let's do a lap and see who else made it back "

@@ -92,24 +92,27 @@ const Chapter& chapter_20() {
                 at(34).say("Sophia",
                            "Sid? Ew! Ew, ew, ew. Get them away from me. I barely even know him!"),
                 at(35).say("player",
-                           "Congratulations, you have your very own stalker. That's a big college "
+                           "Congratulations: you have your very own stalker. That's a big college "
                            "milestone."),
                 at(36).say("Sophia", "That's not funny! This is seriously creepy."),
                 at(37).say("player",
-                           "Sorry, sorry. I have to run, I'm so late. We'll deal with Sid later!"),
+                           "Sorry, sorry. I'm horribly late. We'll deal with Sid tonight."),
 
-                at(38).backdrop(12).say("story",
-                                        "Out in the dorm hallway, coat half on, you see Adam slam "
-                                        "into Peter on purpose, "
-                                        "scatter his books and mock him while Anna laughs along."),
-                at(39).say("story",
-                           "Peter doesn't back down. He fires right back at Adam all by himself, "
-                           "then gathers his books and walks off with his chin up."),
+                at(38).backdrop(12).say(
+                    "story",
+                    "Out in the hallway, coat half on, you nearly step on a page "
+                    "of notes with a bee in the margin: Peter's. By the stairs, "
+                    "Adam is still bragging about sending his books flying."),
+                at(39).say(
+                    "story",
+                    "Anna laughs along, but Adam sounds sore about the rest: Peter fired right "
+                    "back at him, all by himself, then picked up his books and walked off with "
+                    "his chin up."),
 
                 at(40).backdrop(10).say("story",
-                                        "After a sprint back for the bag you left on your bed, you "
-                                        "slip into a seat at the back, late. Luckily, the "
-                                        "professor is even later."),
+                                        "You tuck the page into your bag for Peter and slip into a "
+                                        "seat at the back, late. Luckily, the professor is even "
+                                        "later."),
                 at(41).say("story", "Down at the front, Isaac and Peter are sitting together."),
                 at(42).say("story",
                            "Then Beth hurries back in with a coffee, sits down beside Peter, and "

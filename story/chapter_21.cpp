@@ -33,7 +33,7 @@ const Chapter& chapter_21() {
                 at(7).say("player", "That chair is bigger than you are. Need a hand?"),
                 at(8).say("Alyssa", "Yes, please! I thought it would fit. It did not fit."),
                 at(9).say("player",
-                          "You take that end, I've got this one. One, two, three... push!"),
+                          "You take that end. I've got this one. One, two, three... push!"),
                 at(10).say("story",
                            "With a lot of grunting and a little swearing, the chair finally pops "
                            "through the door."),
@@ -44,7 +44,7 @@ const Chapter& chapter_21() {
                 at(13).say("Alyssa",
                            "Not great, actually. My parents sat me down over the break. They're "
                            "getting a divorce."),
-                at(14).say("player", "Oh, Alyssa. I'm so sorry. That must be so hard."),
+                at(14).say("player", "Oh, Alyssa. I'm so sorry. And right at Christmas."),
                 at(15).say(
                     "story",
                     "Alyssa sinks into the chair and keeps talking. The words pour out of her."),
@@ -71,7 +71,7 @@ const Chapter& chapter_21() {
                     1,
                     {
                         at(20).say("Alyssa", "Do you... really think I'm beautiful?"),
-                        at(21).say("player", "I really do. I have for a while."),
+                        at(21).say("player", "I really do. I have since the day I moved in."),
                         at(22).say("story", "Alyssa leans in, and you share a light, gentle kiss."),
                     }),
 
@@ -80,7 +80,7 @@ const Chapter& chapter_21() {
                            "bed with a book."),
                 at(24).say(
                     "player",
-                    "Reading? On a Saturday? Who are you, and what have you done with Chris?"),
+                    "A paper book? No screen, no controller? I'm going to need a photo of this."),
                 at(25).say("story", "Chris smiles up at you from his book."),
 
                 // The chat at Chris's door follows how close the two are.
@@ -97,19 +97,20 @@ const Chapter& chapter_21() {
                                    "Bring a shovel. I think it's been snowing since Thanksgiving."),
                         at(29).say("player", "Noted. Enjoy your spaceships, Chris."),
                     }),
-                group(above(&Store::chris_love, 0),
-                      {
-                          at(26).say("Chris",
-                                     "You. I've barely seen you all week, and I missed you. This "
-                                     "book is a poor substitute. Come here."),
-                          at(27).say("player", "I missed you too. Scoot over."),
-                          at(28).say("Chris",
-                                     "Maybe close the door first? I'd rather not give the whole "
-                                     "floor a show."),
-                          at(29).say("story",
-                                     "You shut the door and lie down next to him. For a while, the "
-                                     "rest of the world can wait."),
-                      }),
+                group(
+                    above(&Store::chris_love, 0),
+                    {
+                        at(26).say("Chris",
+                                   "You. I've barely seen you all week, and I missed you. This "
+                                   "book is a poor substitute. Come here."),
+                        at(27).say("player", "I missed you too. Scoot over."),
+                        at(28).say("Chris",
+                                   "Maybe close the door first? I'd rather not give the whole "
+                                   "floor a show."),
+                        at(29).say("story",
+                                   "You shut the door and lie down next to him. The game, the snow "
+                                   "and the rest of the world can wait."),
+                    }),
 
                 at(30).backdrop(7).say(
                     "story", "Later you're back in the suite. Sophia is still at the library."),
@@ -122,8 +123,9 @@ const Chapter& chapter_21() {
                 at(33).say("story",
                            "The bleachers are packed with fans in the school colors, stomping and "
                            "shouting."),
-                at(34).say("Anna",
-                           "Up here! I've defended this seat from three separate freshmen."),
+                at(34).say(
+                    "Anna",
+                    "Up here! I've defended this seat from three very determined sophomores."),
                 at(35).say(
                     "story",
                     "You squeeze your way up to Anna and Lily. The home team is already losing."),
@@ -138,11 +140,11 @@ const Chapter& chapter_21() {
                            "down, and the crowd groans."),
                 at(40).say("Lily", "Look, Sophia's here! Over here, Sophia!"),
                 at(41).say("story", "Sophia climbs up the bleachers, red-cheeked and grumpy."),
-                at(42).say("player", "You made it! I thought you were studying all day?"),
+                at(42).say("player", "You made it. I thought you were studying all day?"),
                 at(43).say("Sophia",
                            "I was supposed to. I went to ask Peter for help, and he spent the "
                            "whole time talking to Beth instead."),
-                at(44).say("player", "Peter and Beth? Good for Peter!"),
+                at(44).say("player", "Peter and Beth? Good for Peter."),
                 at(45).say("Sophia",
                            "Good for Peter, bad for my quiz grade. An hour of bees, and he still "
                            "never asked for her number."),
@@ -156,7 +158,7 @@ const Chapter& chapter_21() {
                 at(51).say("Anna",
                            "Don't be sorry. Sid had a crush on me for most of our childhood. It "
                            "was a nightmare."),
-                at(52).say("player", "Wait, on his own cousin?"),
+                at(52).say("player", "On his own cousin? That's... a lot."),
                 at(53).say("Lily",
                            "Oh, I remember! He used to leave love notes in her lunchbox. Every "
                            "single day."),
@@ -192,7 +194,7 @@ const Chapter& chapter_21() {
                 at(68).say("story", "The whole stadium rises to its feet. The ball is snapped."),
                 at(69).say("story",
                            "The quarterback rolls out and looks for Adam in the end zone."),
-                at(70).say("player", "Come on, Adam! Catch it!"),
+                at(70).say("player", "Catch it, Adam! Catch it!"),
                 at(71).say("story",
                            "Adam leaps and catches the ball. Two points: 25-24. The game is won!"),
                 at(72).say("story",
@@ -210,7 +212,7 @@ const Chapter& chapter_21() {
         .timer =
             {
                 at(4).gain_followers().say("player",
-                                           "Posted! That should do it. Time to get out of bed."),
+                                           "Posted. That should do it. Time to get out of bed."),
                 at(19).by_code(
                     "player",
                     {"Life can be so rough sometimes. I'm glad you felt you could talk to me.",

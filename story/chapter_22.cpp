@@ -49,7 +49,7 @@ const Chapter& chapter_22() {
                     "story",
                     "At reception a nurse sends you up to Adam's room. You all stop at the door."),
                 at(14).say("Anna", "This is it. Room 214."),
-                at(15).say("Sophia", "Whatever's in there, Anna, we're right here with you."),
+                at(15).say("Sophia", "Whatever happens in there, Anna, we're not going anywhere."),
                 at(16).choice("Sophia", "What do you think? Go in now, or wait a few minutes?",
                               {"Go in", "Wait"}),
                 at(18).by_code("story", {"You all walk in together. Adam lies unconscious on the "
@@ -68,24 +68,28 @@ const Chapter& chapter_22() {
                            "Adam has a concussion and two broken ribs. He's on strong painkillers, "
                            "but he should wake up soon."),
                 at(24).say("player", "See, Anna? Ribs heal. He needs rest, that's all."),
-                at(25).say("Anna", "I know. When he didn't get up, I thought... I was so scared."),
+                at(25).say("Anna",
+                           "I know. I keep seeing him on the turf, not moving, and the ambulance "
+                           "taking forever."),
 
-                at(26).say("Adam", "Mmm... where... where am I?"),
-                at(27).say("Anna", "Adam! You're in the hospital. I'm right here, baby."),
+                at(26).say("Adam", "Mmm... did I... did I hold on to the ball?"),
+                at(27).say(
+                    "Anna",
+                    "You held on. You won. You're in the hospital, and I'm right here, baby."),
                 at(28).say("Adam", "Lily? Where's Lily?"),
                 at(29).say("Sophia", "Um... Lily, I think he's asking for you."),
                 at(30).say("Adam", "Lily. Come here. Please."),
                 at(31).say("Lily", "I'm here, Adam. What is it?"),
                 at(32).say("Adam", "I love you, Lily. I love you so much."),
-                at(33).say("Lily", "Adam, you don't know what you're saying..."),
+                at(33).say("Lily", "Adam, don't. Not now. Not in front of everyone..."),
                 at(34).say("Adam", "I do. I always have."),
-                at(35).say("Anna", "What? What did you just say?"),
+                at(35).say("Anna", "I'm sorry, what? I'm standing right here, Adam."),
                 at(36).say("Adam", "Love you..."),
                 at(37).say("story", "Adam's eyes close, and he drifts back to sleep."),
 
                 at(38).say("Lily",
-                           "It's the concussion, Anna. And the painkillers. He doesn't know what "
-                           "he's saying."),
+                           "It's the concussion, Anna. And the painkillers. He won't even remember "
+                           "this tomorrow."),
                 at(39).say("Anna", "Don't. Not one more word in here. Outside. Now."),
                 at(40).say("Sophia", "Maybe we should give them a minute..."),
                 at(41).say("story",
@@ -94,7 +98,8 @@ const Chapter& chapter_22() {
                 at(42).say(
                     "story",
                     "The door flies open, and Anna storms out in tears, Lily right behind her."),
-                at(43).say("player", "Anna, wait. Are you okay?"),
+                at(43).say("player",
+                           "Anna, not like this. You said it yourself: it's hers to tell."),
                 at(44).say("Anna",
                            "Lily. The lake house at Adam's parents', senior year. You always said "
                            "you remembered nothing. Was that true?"),
@@ -103,14 +108,15 @@ const Chapter& chapter_22() {
                 at(47).say("Anna", "Tell me!"),
                 at(48).say("Lily",
                            "No! I remembered. I always did. We slept together, once, and I let "
-                           "everyone believe I'd forgotten. I'm so sorry."),
+                           "everyone believe I'd forgotten."),
                 at(49).say("Anna", "You were my best friend. My best friend since we were kids."),
                 at(50).say("Lily", "It was a mistake. We were drunk. It never happened again."),
                 at(51).say("story", "Anna stares at Lily as if she has never seen her before."),
                 at(52).say("Lily", "Anna, please. Say something."),
-                at(53).say("Anna", "We're done. You and me. We are not friends anymore."),
+                at(53).say("Anna",
+                           "Fine. Here's something: we're done. Don't call me. Don't text me."),
                 at(54).say("story", "Anna turns and walks away down the hallway."),
-                at(55).say("Anna", "And don't you dare come near Adam again!"),
+                at(55).say("Anna", "And stay away from Adam!"),
                 at(56).say("Lily", "Anna! Wait!"),
                 at(57).say("Anna", "Goodbye, Lily."),
                 at(58).say("story",

@@ -31,11 +31,11 @@ const Chapter& chapter_23() {
 
                 at(7).backdrop(8).say(
                     "story", "Hours later you're relaxing in your dorm room with your music on."),
-                at(8).say("Sophia", "Room service! Well, not food. A visitor."),
+                at(8).say("Sophia", "Delivery for you. Not pizza, sadly. A visitor."),
                 at(9).say("player", "A visitor? Who is it?"),
                 at(10).say("Anna", "It's me. Do you have a minute?"),
                 at(11).say("player", "Of course. Come in, sit down."),
-                at(12).say("Sophia", "I'm off to my lab. You two behave!"),
+                at(12).say("Sophia", "I'm off to my lab. You two behave."),
                 at(13).say("story",
                            "Sophia grabs her bag and heads out, leaving you alone with Anna."),
                 at(14).say("player", "You look exhausted, Anna. When did you last sleep?"),
@@ -71,7 +71,7 @@ const Chapter& chapter_23() {
                 at(31).say(
                     "player",
                     "Anytime. But I have to go study. That quiz is tomorrow, and I know nothing."),
-                at(32).say("Anna", "Go, nerd. Good luck tomorrow!"),
+                at(32).say("Anna", "Go. Ace it, and I'll tell everyone I was your lucky charm."),
 
                 at(33)
                     .backdrop(14)
@@ -85,7 +85,7 @@ const Chapter& chapter_23() {
                 at(37).say("Peter",
                            "Beth comes here every evening at seven. Exactly seven. I've done the "
                            "research."),
-                at(38).say("player", "Peter! That's either sweet or deeply creepy."),
+                at(38).say("player", "That's either very sweet or a little creepy, Peter."),
                 at(39).say("Peter", "Sweet. Definitely sweet. Anyway, what are you studying?"),
                 at(40).say("player",
                            "The organ systems. Langley's quiz is tomorrow, and I'm lost."),
@@ -97,7 +97,7 @@ const Chapter& chapter_23() {
                            "Beth walks into the library and sets her bag down at a table."),
                 at(44).say("story",
                            "Peter freezes with his pencil in the air. He doesn't even blink."),
-                at(45).say("player", "Well? Go talk to her!"),
+                at(45).say("player", "Well? This is your moment. Go talk to her."),
                 at(46).say("story", "Peter shakes his head. He looks terrified."),
                 at(47).say("Peter",
                            "I can talk to her about bees for an hour. Ask her out? My mouth just "
