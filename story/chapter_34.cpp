@@ -167,8 +167,8 @@ const Chapter& chapter_34() {
                             .backdrop(31)
                             .music("bgm_calm_night")
                             .say("story",
-                                 "Outside, the night air is cool. Sophia spots a friend from her "
-                                 "lab and stops to chat."),
+                                 "Out front, the music drops to a dull thump. Sophia spots a "
+                                 "friend from her lab and stops to chat."),
                         at(53).say("story",
                                    "You wander over to the porch, where Isaac and Jacob are "
                                    "sitting on the steps."),
