@@ -109,8 +109,7 @@ const Chapter& chapter_36() {
                            "Jacob gave me a disc of his songs once. I play it all the time."),
                 at(41).say("Cory", "Here's your shake, ladies. I've got to clear some tables."),
                 at(42).say("Alyssa", "Thanks, Cory!"),
-                at(43).say("Cory",
-                           "Enjoy the show. I'll be over there, pretending to wipe tables."),
+                at(43).say("Cory", "Enjoy the show. Somebody should."),
                 at(44).say("story", "Cory disappears into the crowd with a tray of empty cups."),
                 at(45)
                     .music("bgm_calm_night")
