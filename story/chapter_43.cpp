@@ -64,7 +64,8 @@ const Chapter& chapter_43() {
                 at(19)
                     .music("bgm_rapbeat")
                     .say("player", "I don't think I've ever seen this many people in one place."),
-                at(20).say("Anna", "Finally. The party can officially start now: I'm here."),
+                at(20).say("Anna",
+                           "Make room, everyone. The party can officially start now: I'm here."),
                 at(21).say("story",
                            "Adam is right behind Anna, and Lily follows them, one hand resting on "
                            "her round belly."),
@@ -109,8 +110,7 @@ const Chapter& chapter_43() {
                 at(43).say("player",
                            "I'm happy for you, Cory. Is it weird that I'm sad college is ending "
                            "and excited at the same time?"),
-                at(44).say("Chris",
-                           "Not weird. I left during sophomore year, and I still miss this place."),
+                at(44).say("Chris", "Not weird. I left my sophomore year, and I still miss it."),
                 at(45).say("Adam",
                            "Cory! Line up the shots, one for everybody here. This round's on me!"),
                 at(46).say("Isaac", "Now that's the Adam I know."),
