@@ -62,7 +62,8 @@ const Chapter& chapter_36() {
                 at(18).say("story",
                            "On stage, Jacob and Isaac are untangling cables and setting up their "
                            "sound gear."),
-                at(19).say("Cory", "Here. I gave you the big cup. Don't tell my manager."),
+                at(19).say("Cory",
+                           "Here. I gave you the big cup. It's the least I can do after tonight."),
                 at(20).say("story",
                            "The door opens and Alyssa and Lily walk in, hand in hand, and come "
                            "straight to the counter."),
