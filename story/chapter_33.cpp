@@ -33,10 +33,11 @@ const Chapter& chapter_33() {
                     "You park in the garage and start hauling bags out of the trunk. Jacob's van "
                     "got back a day ahead of you, with Cory, Chris and the others."),
                 at(6).say("Sophia",
-                          "We still have three whole days before classes. Let's go out tonight and "
-                          "make the most of them!"),
+                          "Three whole days before classes, and I refuse to spend tonight "
+                          "unpacking. Let's go out."),
                 at(7).say("player",
-                          "Three free nights and you want to spend the first one dancing? I'm in."),
+                          "Three free nights, and you want to dance through the first one? Good "
+                          "plan. Give me an hour to look human."),
                 at(8).say(
                     "story",
                     "On the way to the elevators you open VoriRovo and scroll through everyone's "
@@ -63,15 +64,17 @@ const Chapter& chapter_33() {
                 at(16).say("Beth",
                            "Don't mind him. He talked about it for the whole drive. Both ways."),
                 at(17).say("player", "Now I'm curious. You'll have to show it to me some time."),
-                at(18).say("Peter", "Deal. Clear your schedule. It's a big world."),
+                at(18).say("Peter",
+                           "Clear your schedule, then. It's a big world, and I'll be narrating."),
                 at(19).say("Beth", "So how was your break, {name}? Anything exciting happen?"),
                 at(20).say("player",
                            "Oh, it was eventful, all right. That story needs snacks and a couch, "
                            "though. I'll tell you later."),
                 at(21).say("player", "For now I'd better go unpack before Sophia does it for me."),
-                at(22).backdrop(8).say("story",
-                                       "Your room is exactly as you left it more than a week ago. "
-                                       "You flop onto the bed for a while."),
+                at(22).backdrop(8).say(
+                    "story",
+                    "Your room is exactly as you left it more than a week ago. You flop onto the "
+                    "bed and let the long drive drain out of you."),
                 at(23).say("story",
                            "When you finally get up, you unpack, pick out something to wear and "
                            "get ready for the night."),
@@ -87,8 +90,8 @@ const Chapter& chapter_33() {
                 group(at_most(&Store::sophia_love, 1),
                       {
                           at(24).say("Sophia",
-                                     "I'm taking the shower first! Be ready when I'm out, or I'm "
-                                     "leaving without you."),
+                                     "Dibs on the shower. Be ready when I'm out, or I'm leaving "
+                                     "without you."),
                           at(25).say("player", "I'll be ready. Just don't use all the hot water."),
                       }),
                 at(26).backdrop(18).say("story",
@@ -101,7 +104,7 @@ const Chapter& chapter_33() {
                          "It's early, but the club is already packed. You squeeze through the "
                          "crowd to a table where Alyssa is waiting."),
                 at(28).say("Sophia",
-                           "Alyssa! Actually off campus for once? Somebody call the newspaper."),
+                           "Alyssa, actually off campus for once? Somebody call the newspaper."),
                 at(29).say("Alyssa",
                            "Even the RA gets a night off sometimes. How were your breaks?"),
                 at(30).say("player",
@@ -130,20 +133,20 @@ const Chapter& chapter_33() {
                                 "Alyssa",
                                 "The table's full anyway. Do you want to dance with me instead?"),
                         }),
-                at(38).say("Lily", "Wait. Alyssa, are you flirting with me?"),
+                at(38).say("Lily", "Are you... Alyssa, are you flirting with me?"),
                 at(39).say("Alyssa", "I... maybe? Yes. Yes, I am. Is that weird?"),
                 at(40).say("Lily", "Not weird at all. Come on, let's dance!"),
                 at(41).say("story",
                            "Lily takes Alyssa by the hand and pulls her onto the dance floor."),
                 at(42).say(
                     "Sophia",
-                    "Hold on. Did that just happen? Because I did not have that on my list."),
+                    "Did that just happen? Our RA just asked Lily to dance. I need a minute."),
                 at(43).say("player",
                            "I had a feeling. Alyssa lights up every time Lily walks into a room."),
                 at(44).say("Sophia", "Well, this calls for a drink. I'm buying. What do you want?"),
                 at(45).choice("story", "What will you drink? Sophia's paying.",
                               {"Tap Brew", "Napalm Shot", "Water"}),
-                at(47).say("Sophia", "On its way. Guard the table with your life!"),
+                at(47).say("Sophia", "On its way. Guard the table with your life."),
                 at(48).say("story",
                            "While Sophia fights her way to the bar, Chandra and Isaac claim the "
                            "seats Lily and Alyssa left behind."),
@@ -156,7 +159,7 @@ const Chapter& chapter_33() {
                 at(53).say("story",
                            "Isaac holds up his phone. The video has been shared thousands of "
                            "times, and the comments won't stop scrolling."),
-                at(54).say("player", "That's huge! You guys are basically famous now."),
+                at(54).say("player", "Thousands of shares? You guys are basically famous now."),
                 at(55).say("Isaac", "Not famous. Yet. But people are starting to notice."),
                 at(56).say("player", "So what are you all doing this summer? Going on tour?"),
                 at(57).say("Chandra",
@@ -177,7 +180,7 @@ const Chapter& chapter_33() {
                            "A frat party? Sure. These shoes still have a few hours left in them."),
                 at(65).say("Chandra", "That's the spirit. I knew I liked you."),
                 at(66).say("Sophia",
-                           "To Alyssa and Lily, who finally figured it out. And to being back!"),
+                           "To Alyssa and Lily, who finally figured it out. And to being back."),
                 at(67).say("story",
                            "You stay at the club another hour, laughing with your friends, and for "
                            "once Sophia doesn't keep glancing at the door."),
@@ -186,7 +189,7 @@ const Chapter& chapter_33() {
             },
         .timer =
             {
-                at(35).by_code("player", {"Of course, Lily! Grab a chair and squeeze in.",
+                at(35).by_code("player", {"Of course, Lily. Grab a chair and squeeze in.",
                                           "Sorry, Lily. There's really no room at this table."}),
                 at(46).by_code("player",
                                {"I'll have a Tap Brew, whatever they're pouring this week.",

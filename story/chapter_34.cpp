@@ -27,7 +27,9 @@ const Chapter& chapter_34() {
                 at(4).say("story",
                           "A van covered in spray paint rolls up to the curb, bass thumping. "
                           "Jacob, stone-cold sober as always, is at the wheel."),
-                at(5).say("Jacob", "Somebody order a ride? Get in, there's room for everyone."),
+                at(5).say(
+                    "Jacob",
+                    "Somebody order a ride? Get in. There's room for everyone, more or less."),
                 at(6).say(
                     "Isaac",
                     "Mind the cables in the back. And the drum. And that box. Just squeeze in."),
@@ -91,12 +93,13 @@ const Chapter& chapter_34() {
                     "The beach crowd, tan lines and all. Welcome to the best party in Hartridge."),
                 at(36).say("Sophia", "Hi, Anna. Nice place. Very... loud."),
                 at(37).say("Anna", "Adam's friends throw it every year. You're welcome."),
-                at(38).say("Adam", "Wait! You're Jacob, right? The guy from that music video?"),
-                at(39).say(
-                    "story",
-                    "Jacob freezes. A few weeks ago Adam wouldn't have looked at him twice."),
+                at(38).say("Adam",
+                           "Jacob! That music video is you? Dude, you live down the hall from me!"),
+                at(39).say("story",
+                           "Jacob freezes. They've shared a floor since September, and Adam has "
+                           "never once asked him about his music."),
                 at(40).say("Adam",
-                           "Dude, that video is sick! The whole team has been watching it. You're "
+                           "It's sick. The whole team has it on repeat in the locker room. You're "
                            "a legend."),
                 at(41).say("Jacob", "Uh... thanks. I guess."),
                 at(42).say("Chandra", "Drinks first. Before the football team finds them."),
@@ -106,7 +109,8 @@ const Chapter& chapter_34() {
                 at(46).say(
                     "story",
                     "The group scatters into the party, and suddenly it's just you and Sophia."),
-                at(47).say("Sophia", "We need a picture. First party back! Squeeze in, and smile."),
+                at(47).say("Sophia",
+                           "Picture time. Our first party back needs proof. Squeeze in and smile."),
                 at(48).say("player", "Fine, fine. Get my good side this time."),
                 at(49).gain_followers().say("story",
                                             "You pose together and post the picture on VoriRovo: "
@@ -163,8 +167,8 @@ const Chapter& chapter_34() {
                             .backdrop(31)
                             .music("bgm_calm_night")
                             .say("story",
-                                 "Outside, the night air is cool. Sophia spots a friend from her "
-                                 "lab and stops to chat."),
+                                 "Out front, the music drops to a dull thump. Sophia spots a "
+                                 "friend from her lab and stops to chat."),
                         at(53).say("story",
                                    "You wander over to the porch, where Isaac and Jacob are "
                                    "sitting on the steps."),
@@ -192,7 +196,8 @@ const Chapter& chapter_34() {
                 at(62).say("Alyssa", "Easy there. Hold on to my hand, okay? I've got you."),
                 at(63).say("Sophia", "Look, the sun's almost up. When did that happen?"),
                 at(64).say("Chandra",
-                           "One last night out before classes start again. Worth every minute."),
+                           "And that's spring break, officially over. Worth every minute. The next "
+                           "two days are for sleeping."),
                 at(65).say("story",
                            "Together, the group walks back to the dorms as the sky turns gray."),
                 at(66).end_chapter(),

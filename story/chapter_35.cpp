@@ -29,7 +29,8 @@ const Chapter& chapter_35() {
                           "Near the classroom building you spot William, and your stomach drops. "
                           "You still haven't told him what Cory did over the break."),
                 at(5).say("player",
-                          "He deserves to know. I promised myself I wouldn't chicken out."),
+                          "He deserves to know. No more waiting for a good moment. There isn't "
+                          "going to be one."),
                 at(6).say("William", "Oh, good morning. Crazy how fast a week goes, right?"),
                 at(7).say("player", "Morning, William. Have you seen Cory since we got back?"),
                 at(8).say("William",
@@ -101,7 +102,7 @@ const Chapter& chapter_35() {
                     "Somehow every one of them is a friend from college, looking years younger."),
                 at(28).say("Lily",
                            "I'm trying out for cheerleading this year! Adam is the captain of the "
-                           "team, you know. He's so dreamy."),
+                           "football team, you know. He's so dreamy."),
                 at(29).say("Anna", "In your dreams, Lily. Cheerleading is my thing."),
                 at(30).say("Adam", "Ladies, ladies. Party at my place Friday. Everyone's invited."),
                 at(31).say("Lily", "Really? Even me?"),

@@ -29,7 +29,7 @@ const Chapter& chapter_36() {
                 at(4).say(
                     "story",
                     "As you reach the door, it bursts open. William storms out, his face red."),
-                at(5).say("player", "William? Are you okay?"),
+                at(5).say("player", "William? What's wrong?"),
                 at(6).say("William",
                           "Cory is a cheat and a liar. I'm done. Don't try to talk me out of it."),
                 at(7).say("story",
@@ -62,7 +62,8 @@ const Chapter& chapter_36() {
                 at(18).say("story",
                            "On stage, Jacob and Isaac are untangling cables and setting up their "
                            "sound gear."),
-                at(19).say("Cory", "Here you go. Made with extra care, for my favorite customer."),
+                at(19).say("Cory",
+                           "Here. I gave you the big cup. It's the least I can do after tonight."),
                 at(20).say("story",
                            "The door opens and Alyssa and Lily walk in, hand in hand, and come "
                            "straight to the counter."),
@@ -109,7 +110,7 @@ const Chapter& chapter_36() {
                            "Jacob gave me a disc of his songs once. I play it all the time."),
                 at(41).say("Cory", "Here's your shake, ladies. I've got to clear some tables."),
                 at(42).say("Alyssa", "Thanks, Cory!"),
-                at(43).say("Cory", "Enjoy the show."),
+                at(43).say("Cory", "Enjoy the show. Somebody should."),
                 at(44).say("story", "Cory disappears into the crowd with a tray of empty cups."),
                 at(45)
                     .music("bgm_calm_night")
@@ -170,7 +171,8 @@ const Chapter& chapter_36() {
                 // The narration of this frame comes on the next tap.
                 at(17)
                     .by_code("Cory", {"A Mocha Latte. Chocolate's the only thing I trust tonight.",
-                                      "Ice Tea, already? Somebody misses the beach.",
+                                      "One Ice Tea, the way the menu board spells it. Somebody "
+                                      "misses the beach.",
                                       "Coffee, black. A first-day-back order if I ever heard one."})
                     .stay(),
                 at(62).by_code("player",

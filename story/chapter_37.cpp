@@ -38,8 +38,8 @@ const Chapter& chapter_37() {
                 at(11).say("player", "Good luck at rehearsal. Break a leg, both of you."),
                 at(12).say("story", "Peter and Beth walk off between the shelves, hand in hand."),
                 at(13).say("player",
-                           "Wait. I haven't posted anything on VoriRovo all day. My followers must "
-                           "think I disappeared."),
+                           "Huh. I haven't posted anything on VoriRovo all day. My followers must "
+                           "think I've vanished."),
                 at(14).say(
                     "story",
                     "Your phone sits face down next to the laptop, practically calling your name."),
@@ -139,12 +139,14 @@ const Chapter& chapter_37() {
                 at(56).say("story",
                            "The door opens. Alyssa walks back in, tears running down her face."),
                 at(57).say("Cory", "Alyssa? What did they say?"),
-                at(58).say("Alyssa", "William... he didn't make it."),
+                at(58).say("Alyssa", "He's gone. William is gone."),
                 at(59).say("Isaac", "No. No, that can't be right."),
                 at(60).say("Cory", "I still love him. I never stopped. I never told him."),
                 at(61).say("story",
                            "You open your mouth, but no words come out. The room goes silent."),
-                at(62).say("Alyssa", "He died in surgery. The doctors did everything they could."),
+                at(62).say("Alyssa",
+                           "It happened during the surgery. They tried for over an hour. I asked "
+                           "the doctor twice, because I didn't believe her the first time."),
                 at(63).end_chapter(),
                 at(64).open("myroom_chapter_38"),
             },

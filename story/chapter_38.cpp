@@ -42,9 +42,9 @@ const Chapter& chapter_38() {
                     "Sophia",
                     "A few days at home, I guess. Then I need a summer job. I'm totally broke."),
                 at(14).say("player", "Same here. Maybe we could find something together?"),
-                at(15).say(
-                    "Sophia",
-                    "Ooh, the mall! They're always hiring for summer. Let's look for openings."),
+                at(15).say("Sophia",
+                           "Ooh, the mall. They're always hiring for summer, and I already know "
+                           "where everything is."),
                 at(16).say("story",
                            "Sophia glances out into the hallway as footsteps pass the door."),
                 at(17).say("Sophia", "William's parents are leaving. They look so tired."),
@@ -60,22 +60,22 @@ const Chapter& chapter_38() {
                     0,
                     {
                         at(23).say("Chris",
-                                   "I'm doing okay, I guess. Come in, I want to show you something "
-                                   "I built."),
+                                   "Okay, I guess. Keeping busy. Come in. I built something, and "
+                                   "you're the first to see it."),
                         at(24).say("player", "You built something? What is it?"),
                         at(25).say("Chris",
                                    "An app. It pulls all your social feeds into one place. "
                                    "VoriRovo, everything. It's almost working."),
                         at(26).say("player",
-                                   "Wait, you wrote all of this? I knew you coded, but this is a "
-                                   "real app!"),
+                                   "You wrote all of this yourself? I knew you coded, but this is "
+                                   "a real app."),
                         at(27).say("Chris",
                                    "It's a hobby. Mostly late nights and a lot of coffee."),
                         at(28).say("player", "What's it called?"),
                         at(29).say("Chris", "It doesn't have a name yet. I'm open to suggestions."),
                         at(30).say("player",
-                                   "This is amazing, Chris. People would pay for this. You should "
-                                   "be proud."),
+                                   "This is amazing, Chris. I'd delete four apps off my phone for "
+                                   "this one. You should be proud."),
                         at(31).say("Chris", "Thanks. Don't let me keep you from your laundry."),
                         at(32).say("story",
                                    "You spend a while testing the app with him before heading down "
@@ -150,27 +150,28 @@ const Chapter& chapter_38() {
                            "her laptop shut."),
                 at(57).say("Sophia",
                            "That's it. I can't look at this anymore. Let's go to the mall."),
-                at(58).say("player", "Sold. My brain left an hour ago anyway."),
+                at(58).say(
+                    "player",
+                    "Sold. I just typed the same sentence twice, and I liked it both times."),
                 at(59).say("story", "You pack up your things and head out together."),
                 at(60).say("Sophia", "Let's go see if anyone is hiring. And maybe buy some shoes."),
                 at(61)
                     .backdrop(22)
                     .music("bgm_possible")
                     .say("story", "The mall is packed with weekend shoppers escaping the rain."),
-                at(62).say(
-                    "Sophia",
-                    "There's a movie at six we could see. But first, the shoe shop at the east "
-                    "end."),
+                at(62).say("Sophia",
+                           "There's a movie at six we could see. But first, the shoe store at the "
+                           "east end."),
                 at(63).say("player",
                            "Good idea. I need new jogging shoes. Mine are falling apart."),
                 at(64).say("Sophia", "Since when do you jog?"),
                 at(65).say("player", "Since I decided to buy new jogging shoes."),
                 at(66).say("Peter", "Over here! You have to see this!"),
                 at(67).say("story",
-                           "Peter waves at you from a bargain bin in the doorway of a game shop."),
+                           "Peter waves at you from a bargain bin in the doorway of a game store."),
                 at(68).choice("story", "How do you greet Peter?", {"Friendly", "Mean"}),
-                at(70).by_code("Peter", {"Look what I found! Tindlemarsh, from the Vellmora "
-                                         "studio, for three dollars! It's a classic!",
+                at(70).by_code("Peter", {"Look what I found. Tindlemarsh, from the Vellmora "
+                                         "studio, for three dollars! It's a classic.",
                                          "Yeah, yeah. I found Tindlemarsh, from the Vellmora "
                                          "studio. It's a classic, not that you'd care."}),
                 at(71).say("Sophia", "That's great, Peter. We have to keep moving, though."),
@@ -178,7 +179,7 @@ const Chapter& chapter_38() {
                 at(73).say("story",
                            "At the east end you look for Madam Estella's dim little shop. The "
                            "windows are papered over, and a sign says For Lease."),
-                at(74).music("bgm_drama").say("Sophia", "Wait. Oh no. No, no, no..."),
+                at(74).music("bgm_drama").say("Sophia", "Oh no. No, no, no..."),
                 at(75).say("story",
                            "Sophia has stopped in the middle of the walkway, staring at her phone. "
                            "She holds it out to you, her hand shaking."),
@@ -204,7 +205,7 @@ const Chapter& chapter_38() {
                                {"You smile and say hello, and ask Anna how things are going.",
                                 "You pretend not to see her and walk straight past."}),
                 at(69).by_code("player",
-                               {"Peter! Good to see you. Finding any good games?",
+                               {"Good to see you, Peter. Finding any good games?",
                                 "Oh great, it's the nerd. Finding any good games in there?"}),
             },
     };

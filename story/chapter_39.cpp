@@ -11,9 +11,11 @@ const Chapter& chapter_39() {
         .music = "bgm_drama",
         .tap =
             {
-                at(0).backdrop(22).say("story",
-                                       "Another Saturday, another trip to the mall, this time with "
-                                       "job applications. Then Sophia's phone buzzes."),
+                at(0).backdrop(22).say(
+                    "story",
+                    "You reported Sid's post to the police a week ago, and nothing has come of it. "
+                    "Another Saturday, another trip to the mall with job applications. Then "
+                    "Sophia's phone buzzes."),
                 at(1).say("story",
                           "The new message reads: You looked happy today. You always look happy "
                           "without me. I don't like that. Sid."),
@@ -25,7 +27,8 @@ const Chapter& chapter_39() {
                 at(5).say("player", "Let's get out of here. Right now."),
                 at(6).say("Sophia", "And then what? He'll just find me again."),
                 at(7).say("player",
-                          "Then we report him. We go to the police and show them everything."),
+                          "Then we go back to the police. Both messages this time, and we don't "
+                          "leave until somebody listens."),
                 at(8).say("Sophia", "Okay. Okay, let's go."),
                 at(9).say(
                     "story",
@@ -33,9 +36,9 @@ const Chapter& chapter_39() {
                 at(10).backdrop(18).say("story",
                                         "Night has fallen by the time you reach the car. You both "
                                         "hurry inside and lock the doors."),
-                at(11).say("player", "Are you okay?"),
+                at(11).say("player", "Sophia? You're shaking."),
                 at(12).say("Sophia",
-                           "No. But I'm done being scared. I want this to end. For good."),
+                           "I know. But I'm done being scared. I want this to end. For good."),
                 at(13).say("story", "Sophia stares out at the dark street, her jaw set."),
                 at(14).say("player", "What are you thinking?"),
                 at(15).say(
@@ -92,7 +95,7 @@ const Chapter& chapter_39() {
                 at(30).say("player", "What's all this? Are you guys moving out?"),
                 at(31).say("Jacob",
                            "Packing for the tour. Our first show is two weeks after finals."),
-                at(32).say("player", "That's so soon! Are you ready?"),
+                at(32).say("player", "Two weeks after finals? That's so soon. Are you ready?"),
                 at(33).say(
                     "Isaac",
                     "Me? Absolutely. This speaker, though, has a loose wire and a bad attitude."),

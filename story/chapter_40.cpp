@@ -109,7 +109,7 @@ const Chapter& chapter_40() {
                 at(31).by_code(
                     "player",
                     {"Anatomy? No. Langley's final gets its own nights. This was something else.",
-                     "Biology! Right. Cells, genes, all of it. Let's do this.",
+                     "Biology. Of course. Cells, genes, all of it. Let's do this.",
                      "Thermodynamics? I'm not even taking that class."}),
             },
     };

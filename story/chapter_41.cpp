@@ -155,8 +155,8 @@ const Chapter& chapter_41() {
                     "player",
                     "It's good to see you too, Cory. Sit with us. Your chair's been waiting."),
                 at(57).say("story",
-                           "Cory sits down beside you. For a moment, nobody says anything, and "
-                           "that's okay."),
+                           "Cory sits down beside you. Nobody knows quite what to say, and for "
+                           "once that's okay."),
                 at(58).say("story", "Anna makes her way over, drink in hand."),
                 at(59).say("Anna",
                            "{name}! I saw you hit {followers} followers. Not bad. You might even "

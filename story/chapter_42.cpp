@@ -33,8 +33,8 @@ const Chapter& chapter_42() {
                           "A few months ago, Lily found out that she was pregnant. It was a "
                           "surprise to everyone, Lily most of all."),
                 at(7).say("story",
-                          "She says Adam is the father. Knowing Lily, and knowing Adam, you have "
-                          "your doubts."),
+                          "She says Adam is the father. You have your doubts, but it's her news to "
+                          "tell, so you keep them to yourself."),
                 at(8).say("story",
                           "Adam is headed for professional football after graduation. Scouts came "
                           "to every game this season."),
@@ -51,7 +51,7 @@ const Chapter& chapter_42() {
                 at(13).say("Sophia",
                            "At last. I was starting to think that lab had kept you for another "
                            "four years."),
-                at(14).say("player", "Sorry, sorry. The lab ran late. Last one ever, though!"),
+                at(14).say("player", "Sorry, sorry. The lab ran late. Last one ever, so I let it."),
                 at(15).say("Cory", "My two oldest regulars. What are we drinking today?"),
                 at(16).choice("player", "I'll have a...", {"Mocha Latte", "Ice Tea", "Coffee"}),
                 at(18).say("story", "Cory heads back behind the counter, humming to himself."),
@@ -67,10 +67,11 @@ const Chapter& chapter_42() {
                            "Sophia scrolls through VoriRovo while you sip your drink. Suddenly she "
                            "gasps."),
                 at(25).say("Sophia",
-                           "Look at this! Jacob and Isaac's band is premiering their new music "
+                           "Look at this. Jacob and Isaac's band is premiering their new music "
                            "video on TV. On actual TV!"),
                 at(26).say("player", "They've come a long way since that spray-painted van."),
-                at(27).say("Sophia", "I know. Remember when they played the Cafe stage?"),
+                at(27).say("Sophia",
+                           "I know. Remember when that little stage over there was the big time?"),
                 at(28).say("story",
                            "Their band signed a record deal last year, and their first album comes "
                            "out this summer. They tour every break."),
@@ -81,13 +82,15 @@ const Chapter& chapter_42() {
                 at(31)
                     .act([](ChapterEnv& e) { e.store.followers += e.store.popularity * 10; })
                     .say("Sophia",
-                         "Are you kidding? You have {followers} followers on VoriRovo! People love "
+                         "Are you kidding? You have {followers} followers on VoriRovo. People love "
                          "your lunch pictures."),
                 at(32).say("player", "Fine. Maybe I'm a little bit famous."),
                 at(33).say("Sophia",
-                           "Forget your lunch, I have news. A job interview next week, at the "
-                           "research lab downtown I told you about."),
-                at(34).say("player", "The dream job? Sophia! You'll get it. I know you will."),
+                           "Forget your lunch. I have news: a job interview next week, at that "
+                           "research lab downtown."),
+                at(34).say("player",
+                           "The research lab? The dream job? You'll get it, Sophia. I'd bet my car "
+                           "on it."),
                 at(35).say("story",
                            "You both think of Chris. His app went viral in your second year, and "
                            "he left college to run his own company."),
@@ -111,7 +114,7 @@ const Chapter& chapter_42() {
                 at(17).by_code(
                     "Cory",
                     {"A Mocha Latte. I burned one of these my first week here. I've improved.",
-                     "Ice Tea, in a real glass this time. Senior privileges.",
+                     "Ice Tea. Yes, the menu board is mine now. No, I still haven't fixed it.",
                      "Coffee, strong. Graduation week is no time for weak coffee."}),
             },
     };

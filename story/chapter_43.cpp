@@ -15,8 +15,8 @@ const Chapter& chapter_43() {
                                        "On Saturday afternoon, the day before graduation, you meet "
                                        "Chris and Sophia at the mall's movie theater."),
                 at(1).say("Sophia",
-                          "I've been waiting for this movie for two years. Two years! If it's bad, "
-                          "I'm going to cry."),
+                          "I've been waiting two years for this movie. Two whole years. If it's "
+                          "bad, I'm going to cry."),
                 at(2).say("player", "Shh, it's starting. Pass the popcorn."),
                 at(3).say("Chris", "No talking during the movie. That's the rule."),
                 at(4).say("Sophia", "You're no fun. Fine. Shh."),
@@ -29,20 +29,26 @@ const Chapter& chapter_43() {
                           "Two years of waiting, and it actually delivered. Sophia, you can stop "
                           "crying now."),
                 at(8).say("player",
-                          "I'm glad we got to see one last movie together before we graduate."),
-                at(9).say("Chris", "Me too. So what are we doing tonight? It's our last night."),
+                          "I'm glad we got one last movie in before graduation. Ours, anyway. "
+                          "Chris skipped his and got rich."),
+                at(9).say(
+                    "Chris",
+                    "Rich-ish. So what are we doing tonight? It's your last night as students."),
                 at(10).say("Sophia",
                            "We could go to the Bubble Club. Or there's the end-of-year party at "
                            "the frat house."),
                 at(11).say("Chris", "I can't decide. {name}, you pick."),
                 at(12).choice("story", "Where do you want to party tonight?",
                               {"Bubble Club", "Frat House"}),
-                at(14).say("Sophia", "Deal. And tonight we stay until they turn the lights on."),
+                at(14).say("Sophia",
+                           "Deal. And tonight we stay until somebody turns the lights on."),
                 at(15).backdrop(18).say(
                     "story",
                     "That evening the three of you pile into your car, windows down and music up."),
                 at(16).say("player", "Is everyone else coming tonight?"),
-                at(17).say("Sophia", "Everyone. I made sure of it. Nobody misses the last night."),
+                at(17).say("Sophia",
+                           "Everyone who can. Peter and Beth have an engagement dinner with her "
+                           "parents, so they want pictures of everything."),
                 if_code(0,
                         {
                             at(18).backdrop(19).say("story",
@@ -59,12 +65,13 @@ const Chapter& chapter_43() {
                     .music("bgm_rapbeat")
                     .say("player", "I don't think I've ever seen this many people in one place."),
                 at(20).say("Anna",
-                           "Finally! The party doesn't officially start until we're all here."),
+                           "Make room, everyone. The party can officially start now: I'm here."),
                 at(21).say("story",
                            "Adam is right behind Anna, and Lily follows them, one hand resting on "
                            "her round belly."),
-                at(22).say("Sophia", "Lily! Look at you. How are you feeling?"),
-                at(23).say("player", "Congratulations, Lily. A boy! We're all going to spoil him."),
+                at(22).say("Sophia", "Lily, you're glowing. How are you feeling?"),
+                at(23).say("player",
+                           "Congratulations, Lily. A boy. We're all going to spoil him rotten."),
                 at(24).say("Lily", "Thank you. I'm huge and tired all the time, but I'm so happy."),
                 at(25).say("Adam", "That's my boy in there. Future quarterback."),
                 at(26).say("story",
@@ -74,7 +81,7 @@ const Chapter& chapter_43() {
                            "Come on, Adam. You can tell me all about your future quarterback over "
                            "a drink."),
                 at(28).say("story", "Lily watches them go with a little sigh."),
-                at(29).say("Chris", "Are you okay, Lily?"),
+                at(29).say("Chris", "You all right, Lily?"),
                 at(30).say("Lily", "I'm fine. Anna can have him for now."),
                 at(31).say(
                     "Lily",
@@ -101,29 +108,28 @@ const Chapter& chapter_43() {
                            "I still can't believe my name is over the door. My Cafe. I say it "
                            "every morning, just to hear it."),
                 at(43).say("player",
-                           "I'm happy for you. It's sad that college is ending. But I'm excited "
-                           "too, you know?"),
-                at(44).say(
-                    "Chris",
-                    "I know exactly what you mean. I left during sophomore year, and I still "
-                    "miss this place."),
+                           "I'm happy for you, Cory. Is it weird that I'm sad college is ending "
+                           "and excited at the same time?"),
+                at(44).say("Chris", "Not weird. I left my sophomore year, and I still miss it."),
                 at(45).say("Adam",
                            "Cory! Line up the shots, one for everybody here. This round's on me!"),
                 at(46).say("Isaac", "Now that's the Adam I know."),
                 at(47).say("Alyssa", "Did somebody say shots? I made it!"),
-                at(48).say("Sophia", "Alyssa! Now we're all here."),
+                at(48).say(
+                    "Sophia",
+                    "That's everyone, then. Everyone not stuck at an engagement dinner, anyway."),
                 at(49).say("story",
                            "Across the group, Alyssa's eyes meet Lily's for a long, quiet moment."),
                 at(50).say("Alyssa", "Hi, Lily. You look beautiful."),
                 at(51)
                     .music("bgm_calm_night", false)
                     .say("story",
-                         "Everyone grabs a glass. The music softens, and the whole group gathers "
-                         "close."),
+                         "Glasses go around: shots for most, a cola for Jacob, a ginger ale for "
+                         "Lily. The music softens, and the whole group gathers close."),
                 at(52).say("Chandra", "One last toast before we graduate. Somebody say something!"),
                 at(53).say("player",
-                           "To the best four years of our lives, and to the friends who made them. "
-                           "To us!"),
+                           "To William, who should be here tonight. And to all of you: four years "
+                           "I wouldn't trade for anything. To us."),
                 at(54).say("Adam", "To us!"),
                 at(55).say("story", "Everyone cheers and drinks together."),
                 at(56).say(
@@ -136,9 +142,9 @@ const Chapter& chapter_43() {
             },
         .timer =
             {
-                at(13).by_code("player",
-                               {"Let's go to the Bubble Club. For old times' sake.",
-                                "Let's go to the frat house. It's the last party of the year!"}),
+                at(13).by_code("player", {"Let's go to the Bubble Club. For old times' sake.",
+                                          "Let's go to the frat house. One last frat party, for "
+                                          "the full college experience."}),
             },
     };
     return chapter;

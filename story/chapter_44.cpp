@@ -16,7 +16,7 @@ const Chapter& chapter_44() {
                                        "On Saturday afternoon, the day before graduation, you "
                                        "meet Chris and Sophia at the mall's movie theater."),
                 at(1).say("Sophia",
-                          "I've been waiting for this movie for two years. Two years! If it's "
+                          "I've been waiting two years for this movie. Two whole years. If it's "
                           "bad, I'm going to cry."),
                 // Nothing is written for frames 2 to 57: the story waits on Sophia's line.
                 at(58).end_chapter(),
