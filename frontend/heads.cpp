@@ -2,6 +2,7 @@
 #include "frontend/screens.h"
 #include "frontend/widgets.h"
 #include "platform/engine.h"
+#include "runtime/portrait_layout.h"
 #include "runtime/store.h"
 
 namespace bw {
@@ -17,7 +18,8 @@ constexpr Corners kNameColours{rgb(0xFF00FF), rgb(0xC0C0C0), rgb(0xFF00FF), rgb(
 int player_looks(const Engine& engine) {
     // One head per look of the player's portrait, whatever number of looks it has.
     const Assets& assets = engine.assets();
-    return assets.has_sprite("spr_npc_player") ? assets.sprite("spr_npc_player").frames : 4;
+    return assets.has_sprite("spr_npc_player") ? assets.sprite("spr_npc_player").frames
+                                               : kLooksWithoutArt;
 }
 
 class PlayerHead : public Instance {
