@@ -101,7 +101,9 @@ const Chapter& chapter_28() {
                     .say("story",
                          "Now you are Sophia. Your evening lab is finally over, and you set out "
                          "into the night."),
-                at(40).backdrop(31).say("player_sophia", "Brr. It's freezing. Cafe, here I come."),
+                at(40).backdrop(31).say(
+                    "player_sophia",
+                    "Brr. It's freezing. The Cafe had better have hot chocolate tonight."),
                 at(41).say("story",
                            "You walk from campus toward the Cafe downtown, where {name} is waiting "
                            "for you."),
