@@ -12,9 +12,10 @@ const Chapter& chapter_24() {
         .has_exam = true,
         .tap =
             {
-                at(0).backdrop(20).say("story",
-                                       "Rain streams down the windows of the Cafe. You sit alone "
-                                       "at a corner table with your books and a hot latte."),
+                at(0).backdrop(20).say(
+                    "story",
+                    "Outside the Cafe the rain is coming down hard. You have a corner "
+                    "table to yourself, your books and a hot latte."),
                 at(1).say("story",
                           "Your first quiz of the semester is this morning: Langley's organ "
                           "systems, every last one of them. You cram as much as you can."),
@@ -58,25 +59,30 @@ const Chapter& chapter_24() {
                 at(13).say(
                     "Isaac",
                     "Ha, no. We're signing Jacob up for the open-mic night here this weekend."),
-                at(14).say("player", "Jacob! You're playing? Something new?"),
+                at(14).say("player", "You're playing, Jacob? Something new?"),
                 at(15).say("Jacob", "Yeah. A new song. I'm still kind of nervous about it."),
                 at(16).say("Isaac", "He's going to crush it. You'll come, right?"),
-                at(17).say("player",
-                           "Front row, I promise. I'll spread the word and bring everyone I know."),
+                at(17).say(
+                    "player",
+                    "Front row, count on it. I'll spread the word and bring everyone I know."),
                 at(18).say(
                     "story",
-                    "On your way out the door, William rushes in holding a single red rose."),
-                at(19).say("William", "Oh! Sorry, I didn't see you there. Is Cory working today?"),
+                    "On your way out the door, William rushes in, dripping, a single red rose "
+                    "tucked inside his jacket."),
+                at(19).say("William",
+                           "Sorry, didn't see you there. Is Cory on? Don't let him see this yet."),
                 at(20).say("story",
                            "Behind the counter, Cory looks up, and the milk he's steaming foams "
                            "right over the jug."),
-                at(21).say("player", "A rose? William, Valentine's Day is still weeks away!"),
-                at(22).say("William",
-                           "I know. I'm not waiting that long. If he laughs at me, I'm moving to "
-                           "another city."),
+                at(21).say("player",
+                           "A rose? William, you know Valentine's Day is still weeks away."),
+                at(22).say(
+                    "William",
+                    "It's two months today. I put it in my calendar between a lab report and a "
+                    "project deadline. Is that romantic or sad?"),
                 at(23).say(
                     "player",
-                    "Go get him. From the look on Cory's face, I don't think you'll need luck."),
+                    "Romantic. A little sad. Go give it to him before he floods the counter."),
 
                 at(24)
                     .backdrop(10)
@@ -84,9 +90,10 @@ const Chapter& chapter_24() {
                     .say("story",
                          "In the lecture hall, Peter and Beth are sitting together at the front, "
                          "joking quietly."),
-                at(25).say("langley",
-                           "Books away, please. This is your first quiz of the semester. You have "
-                           "forty minutes."),
+                at(25).say(
+                    "langley",
+                    "Books away, please. Forty minutes, starting now. Write clearly: I don't "
+                    "grade guesses I can't read."),
                 at(26).say("story",
                            "The quiz lands on your desk. Question one is about the liver. Of "
                            "course it's the liver."),
@@ -98,8 +105,8 @@ const Chapter& chapter_24() {
                 at(28)
                     .grade({over(94, 0.03), over(90, 0.03), under(89, -0.03), under(88, -0.03)})
                     .say("story",
-                         "Langley feeds the answer sheets through the scanner by the door, and "
-                         "your score pings onto your phone before you reach the stairs: {score}%."),
+                         "Langley collects the papers at the bell, and by the time you reach the "
+                         "stairs your score has pinged onto your phone: {score}%."),
                 at(29).say("story",
                            "Your GPA is now {gpa}. The semester is young, and there's still time "
                            "to improve it."),
@@ -142,10 +149,10 @@ const Chapter& chapter_24() {
                            "You sink into the couch and push the box under it with your foot. Out "
                            "of sight, not quite out of mind, but slowly you start to relax."),
                 at(45).sound("sfx_thud").say("story", "There's a light knock at the door."),
-                at(46).say("player", "It's open!"),
+                at(46).say("player", "It's open."),
                 at(47).say("story", "The door creaks open. Lily peeks in, looking nervous."),
                 at(48).say("Lily", "Hi, {name}. Is it okay if I come in?"),
-                at(49).say("player", "Lily! Come in. I haven't seen you since the hospital."),
+                at(49).say("player", "Lily. Come in. I haven't seen you since the hospital."),
                 at(50).say("Lily",
                            "I know. I've been hiding. Everyone hates me now, so I wanted to tell "
                            "you my side."),
@@ -192,13 +199,20 @@ const Chapter& chapter_24() {
                     1,
                     {
                         at(63).say("Lily", "{name}... what are you doing?"),
-                        at(64).say("player", "Something I've wanted to do for a while."),
-                        at(65).say("story", "Lily hesitates for a moment, then kisses you back."),
-                        at(66).say("Lily", "We shouldn't. Should we?"),
-                        at(67).say("story", "Neither of you pulls away."),
-                        at(68).say("player", "Come with me."),
+                        at(64).say("player",
+                                   "Something I've been thinking about. Tell me to stop, and I'll "
+                                   "stop."),
+                        at(65).say("story",
+                                   "Lily looks at you for a long moment, her eyes clear now. Then "
+                                   "she leans in and kisses you back."),
+                        at(66).say("Lily",
+                                   "I'm not drunk, and I'm not confused. I know what I'm doing. I "
+                                   "want this."),
+                        at(67).say("story", "She stands, takes your hand and waits."),
+                        at(68).say("player", "Then lead the way."),
                         at(69).say("story",
-                                   "You take Lily by the hand and lead her to your bedroom."),
+                                   "Lily leads you across the living room to your bedroom and "
+                                   "closes the door behind you."),
                     }),
                 at(70).end_chapter(),
                 at(71).open("myroom_chapter_25"),

@@ -1,4 +1,4 @@
-// Chapter 25, Boiling Point: Peter's first kiss with Beth in the chemistry lab,
+// Chapter 25, Boiling Point: Peter's first kiss with Beth in the lab,
 // Adam home from the hospital, Jacob's rap at the Cafe, and Sophia sending Sid away.
 #include "story/story.h"
 
@@ -11,9 +11,10 @@ const Chapter& chapter_25() {
         .music = "bgm_calm_night",
         .tap =
             {
-                at(0).backdrop(11).say("story",
-                                       "You are Peter. It's the end of a long week, and you're in "
-                                       "the chemistry lab, right next to Beth."),
+                at(0).backdrop(11).say(
+                    "story",
+                    "You are Peter. It's the end of a long week, and the life-science lab is on "
+                    "its chemistry unit. You're at the bench right next to Beth."),
                 at(1).say("story",
                           "Professor Vicky is lecturing, but you hear almost none of it. You can't "
                           "stop looking at Beth."),
@@ -35,7 +36,8 @@ const Chapter& chapter_25() {
                           "feel all warm and..."),
                 at(8).say("story", "Before she can finish, you lean over and kiss her."),
                 at(9).say("story",
-                          "The burner hisses between you. For a second neither of you moves."),
+                          "The burner hisses between you. For a second nothing in the lab moves "
+                          "but the flame."),
                 at(10).say("Beth", "Peter! What was that for?"),
                 at(11).say("player_peter",
                            "Sorry! I don't know what came over me. I mean, I do know. It just "
@@ -61,7 +63,7 @@ const Chapter& chapter_25() {
                                         "In the hallway you find Adam in a wheelchair, surrounded "
                                         "by his football friends. Lily stands beside him."),
                 at(20).say("Sophia",
-                           "Adam! Nice wheels. Did they give you that chair for good behavior?"),
+                           "Nice wheels, Adam. Did they give you that chair for good behavior?"),
                 at(21).say("Adam",
                            "Ha ha. They let me out this morning. Still in one piece, mostly."),
                 at(22).say("Lily",
@@ -76,7 +78,7 @@ const Chapter& chapter_25() {
                          "little wink."),
                 at(24).say(
                     "player",
-                    "We're heading to the Cafe to see Jacob and Isaac play. You two should come!"),
+                    "We're heading to the Cafe to see Jacob and Isaac play. You two should come."),
                 at(25).say("Adam", "Thanks, but I'm beat. I think I need to rest tonight."),
                 at(26).say("story",
                            "A door opens down the hall. Anna steps out and stops dead when she "
@@ -101,16 +103,19 @@ const Chapter& chapter_25() {
                 at(36).say("Alyssa",
                            "I can't remember the last time I was here. Being the RA eats every "
                            "free evening I have."),
-                at(37).say("Chris",
-                           "Same. I've been glued to my monitor for weeks. My chair has a dent "
-                           "shaped like me."),
+                at(37).say(
+                    "Chris",
+                    "Same. Between classes and my code, I live at my monitor. My chair has a "
+                    "dent shaped like me."),
                 at(38).say(
                     "Chandra",
                     "You two have been missing out. Open-mic night has the best music in town."),
                 at(39).say("Cory", "Evening, everyone. What can I get you?"),
                 at(40).choice("story", "What do you order?",
                               {"Iced Tea", "Mocha Latte", "Hot Cocoa"}),
-                at(42).say("Sophia", "Make that two, please. The same for me."),
+                at(42).say(
+                    "Sophia",
+                    "Two of those, Cory. I refuse to sit here and watch someone else enjoy one."),
 
                 at(43)
                     .music("bgm_rapbeat")
@@ -162,7 +167,7 @@ const Chapter& chapter_25() {
                 at(63).say(
                     "story",
                     "Chandra takes Isaac's hand, and they walk off to the counter together."),
-                at(64).say("Alyssa", "Wait, are those two a couple? Since when?"),
+                at(64).say("Alyssa", "Are those two a couple? Since when?"),
                 at(65).say("player", "No idea. Apparently we're the last to know."),
 
                 at(66)
@@ -185,7 +190,7 @@ const Chapter& chapter_25() {
                 at(77).say("Sid", "Fine. But I won't give up on you. Not ever."),
                 at(78).say(
                     "story",
-                    "He stands and walks out. Everyone at the table sits in stunned silence."),
+                    "He stands and walks out. For a long time nobody at the table says a word."),
                 at(79).end_chapter(),
                 at(80).open("myroom_chapter_26"),
             },

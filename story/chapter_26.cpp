@@ -35,7 +35,7 @@ const Chapter& chapter_26() {
                 at(5)
                     .backdrop(8)
                     .music("bgm_possible")
-                    .say("story", "Your alarm rings. It's February the fourteenth: Valentine's Day."),
+                    .say("story", "Your alarm rings. February fourteenth: Valentine's Day."),
                 at(6).say("story",
                           "You open VoriRovo. Cory and William are still posting photos from last weekend's road trip together."),
                 at(7).say("story",
@@ -72,7 +72,7 @@ const Chapter& chapter_26() {
                                      "Morning, {name}. Happy Valentine's Day. What's up?"),
                           at(17).say("player",
                                      "I was wondering... would you go out with me tonight? Just the two of us?"),
-                          at(18).say("Sophia", "Wait. Are you asking me out? On a real date?"),
+                          at(18).say("Sophia", "Are you... asking me out? On a real date?"),
                           at(19).say("player", "Yes. A real date. If you want to."),
                           at(20).say("story",
                                      "Sophia is quiet for a moment, and you hold your breath."),
@@ -107,14 +107,14 @@ const Chapter& chapter_26() {
                 at(29).say("Beth",
                            "The newest game from the Vellmora studio. You launch a cat as far as it'll fly, past all kinds of obstacles."),
                 at(30).say("Peter",
-                           "Same name as our university, no relation, or I'd have begged them for an internship by now. And it's harder than it sounds: try it tonight, before Beth's score climbs higher."),
+                           "Same name as our university, no relation: I checked, for internship reasons. Try it tonight. It's harder than it looks."),
                 at(31).say("player",
                            "Launching a cat as far as it'll fly? I'm worried, and also intrigued."),
                 at(32).say("Beth", "Careful, it's addictive. Just ask my boyfriend."),
                 at(33).say("Peter", "Boyfriend, huh? I like the sound of that."),
                 at(34).say("story",
                            "Beth grins and plants a kiss on Peter's cheek. For once he has no comeback at all."),
-                at(35).say("player", "Look at you two. Have fun under your fake stars!"),
+                at(35).say("player", "Enjoy your fake stars, you two."),
                 at(36).backdrop(7).say("story",
                                        "Back in the suite, you start getting ready for the night."),
 
@@ -144,9 +144,9 @@ const Chapter& chapter_26() {
                                      "Whispering through the movie, you find out you like a lot of the same things."),
                           at(51).say("story",
                                      "When the credits roll, you head out into the night together."),
-                          at(52).say("player", "That twist at the end! I had it wrong for two whole hours."),
+                          at(52).say("player", "That ending, though. Two hours of being sure, and I had it all wrong."),
                           at(53).say("Chris",
-                                     "Same. I built an entire theory, and it fell apart in the last scene. Best twist in years. Ready for dinner?"),
+                                     "Same. I built an entire theory, and the last scene knocked it flat. Loved it. Ready for dinner?"),
                           at(54).say("player", "Starving. You pick, I'll follow."),
                           at(55).backdrop(20).say("story",
                                                   "At the Cafe you share dinner and a bottle of wine at a quiet corner table."),
@@ -198,9 +198,9 @@ const Chapter& chapter_26() {
                                      "Halfway through, she rests her head on your shoulder. You like all the same scenes."),
                           at(51).say("story",
                                      "The lights come up, and you wander out into the cold night, her head still on your shoulder."),
-                          at(52).say("player", "That ending! I still can't believe who it was."),
+                          at(52).say("player", "That last scene. I'm still turning it over in my head."),
                           at(53).say("Sophia",
-                                     "I called it in the first ten minutes, for the record. Dinner?"),
+                                     "I guessed the ending in the first ten minutes, for the record. Dinner?"),
                           at(54).say("player", "Definitely. I'm starving."),
                           at(55).backdrop(20).say("story",
                                                   "At the Cafe the candles are out for Valentine's night. You share dinner and a bottle of wine by the window."),
@@ -211,7 +211,7 @@ const Chapter& chapter_26() {
                           at(59).say("story",
                                      "The next time you look up, the chairs are on the tables and the mop is out."),
                           at(60).say("player", "It's getting late. Let me take you home."),
-                          at(61).say("Sophia", "Deal. And thank you for being my Valentine."),
+                          at(61).say("Sophia", "Only if you hold my hand the whole way. Thank you for being my Valentine."),
                           at(62).backdrop(7).say("story",
                                                  "Back in the living room of your suite, Sophia lingers by her door."),
                           at(63).say("Sophia",
@@ -242,7 +242,7 @@ const Chapter& chapter_26() {
                           at(44).say("story", "You find a small table by the window and settle in."),
                           at(45).say("Cory", "Just you tonight? Good. The couples are exhausting. What can I get you?"),
                           at(46).say("story",
-                                     "Cory brings your drink and, in a lull between orders, sits down across from you for a moment."),
+                                     "Cory brings your drink and, in a lull between orders, drops into the chair across from you."),
                           at(47).say("player", "So, any Valentine's plans of your own, Cory?"),
                           at(48).say("Cory",
                                      "William came by during my shift with roses. A whole bunch this time, not just one. Can you believe it?"),
@@ -260,7 +260,7 @@ const Chapter& chapter_26() {
         .timer =
             {
                 at(10).by_code("player",
-                               {"Happy Valentine's Day, everyone! I love a day that's all about romance.",
+                               {"Happy Valentine's Day, everyone. Flowers, chocolate, terrible love songs: I love every bit of it.",
                                 "Unpopular opinion: I hate Valentine's Day. Love shouldn't need a special date on the calendar."}),
                 at(14)
                     .act_if(code_is(0), date("Chris"))
@@ -273,10 +273,10 @@ const Chapter& chapter_26() {
                 // response; the single evening's own frame 48 is a tap.
                 at(48)
                     .when(negate(single))
-                    .by_code("player", {"Love Notes! I've heard the writer of the story is brilliant.",
-                                        "Gunners! I've wanted to see that one for ages.",
+                    .by_code("player", {"Love Notes. I've heard the writer of the story is brilliant.",
+                                        "Gunners. I've wanted to see that one for ages.",
                                         "Dead Eve. Nothing starts a night like a good horror movie."}),
-                at(67).by_code("player", {"Goodnight. I'd better get some sleep.",
+                at(67).by_code("player", {"Let's say good night here. I'd better get some sleep.",
                                           "Do you want to come in? Stay the night?"}),
             },
     };

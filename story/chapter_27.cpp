@@ -30,8 +30,8 @@ const Chapter& chapter_27() {
                                        "That's all for tonight's lab. Projects are due next week. "
                                        "Please return your frogs to the tray."),
                 at(1).say("story",
-                          "You pack up your things after the long anatomy lab. Isaac wanders over "
-                          "to your bench."),
+                          "You pack up your things; the life-science lab ran long tonight. Isaac "
+                          "wanders over to your bench."),
                 at(2).say("Isaac",
                           "Three hours with a dissected frog. Nothing says romance like the week "
                           "after Valentine's Day."),
@@ -62,11 +62,10 @@ const Chapter& chapter_27() {
                 at(11).say(
                     "Sophia",
                     "Forget the mail. Have you seen VoriRovo today? We're in an online magazine!"),
-                at(12).say("player", "Wait, what? Us? Why?"),
-                at(13).say(
-                    "Sophia",
-                    "Remember the ski resort over New Year's? The boy who went missing in the old "
-                    "mine decades ago? They wrote a whole story about how we solved it!"),
+                at(12).say("player", "What? Us? Why would anyone write about us?"),
+                at(13).say("Sophia",
+                           "The ski resort mine. The boy who vanished all those years ago, the old "
+                           "shaft, the two of us with flashlights: they wrote up all of it."),
                 at(14).say("story",
                            "She holds up her phone. There's the article, with a photo of the two "
                            "of you right at the top."),
@@ -78,7 +77,7 @@ const Chapter& chapter_27() {
                            "You open the app. Hundreds of new people have followed you in the last "
                            "few hours."),
                 at(17).say("story", "You now have {followers} followers on VoriRovo."),
-                at(18).say("Sophia", "Look at us. We're almost famous!"),
+                at(18).say("Sophia", "Two kids from our hometown, and now we're almost famous."),
                 at(19).say("player", "Almost famous. I could get used to that."),
                 at(20).by_code(
                     "player",
@@ -92,8 +91,8 @@ const Chapter& chapter_27() {
                     "You write a quick thank-you to all your new followers. Someone asks for your "
                     "autograph, and you hope it's a joke."),
                 at(23).say("story",
-                           "You lie back and watch the follower count climb for a while before you "
-                           "head out."),
+                           "You lie back and watch the follower count tick upward until it's time "
+                           "to head out."),
 
                 if_code(
                     0,
@@ -147,7 +146,7 @@ const Chapter& chapter_27() {
                         at(31).say("story",
                                    "On the way to the bar the door swings open, and in walks "
                                    "Sophia in a dress you've never seen before."),
-                        at(32).say("player", "Sophia! You came after all!"),
+                        at(32).say("player", "Sophia! You came after all."),
                         at(33).say("Sophia",
                                    "I couldn't let you have all the fun. And look at you, all "
                                    "dressed up."),
@@ -187,7 +186,7 @@ const Chapter& chapter_27() {
                         at(39).say("Jacob",
                                    "Nobody's read those but me. Thanks. Here, have a soda with me. "
                                    "I'm buying."),
-                        at(40).say("player", "To the new song. Cheers!"),
+                        at(40).say("player", "To the new song, and to whoever ends up in it."),
                         at(41).say("story",
                                    "You clink glasses, fizz and all, and the hours dissolve into "
                                    "music and talk of lyrics."),
@@ -208,7 +207,9 @@ const Chapter& chapter_27() {
                                        "poison. You know the one."),
                             at(27).say("story", "Peter strikes a dramatic pose, and Beth giggles."),
                             at(28).say("player", "You two are auditioning together? That's great."),
-                            at(29).say("Beth", "You should audition too. It'll be fun, I promise."),
+                            at(29).say("Beth",
+                                       "You should audition too. It'll be fun, and they always "
+                                       "need more people."),
                             at(30).say("player", "Me? On a stage? I don't know..."),
                             at(31).say("story", "You sit down at their table and open your books."),
                             at(32).say("player", "So which part are you going for, Peter?"),
@@ -224,7 +225,9 @@ const Chapter& chapter_27() {
                             at(38).say("player",
                                        "Well, knock them dead, both of you. I need to study."),
                             at(39).say("Beth", "Think about the audition. Promise?"),
-                            at(40).say("player", "I promise I'll think about it."),
+                            at(40).say("player",
+                                       "Fine, I'll think about it. Now let me study before Peter "
+                                       "starts another monologue."),
                             at(41).say("story",
                                        "You study for hours, until the words swim on the page and "
                                        "you're too tired to go on."),
@@ -264,7 +267,7 @@ const Chapter& chapter_27() {
             },
         .timer =
             {
-                at(8).by_code("player", {"I'd love to! I haven't been to the club in ages.",
+                at(8).by_code("player", {"I'd love to. I haven't been to the club in ages.",
                                          "I wish I could, but I really have to study tonight."}),
             },
         .on_create = {settle_dating},

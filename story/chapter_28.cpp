@@ -19,19 +19,20 @@ const Chapter& chapter_28() {
                     "You shower, get dressed and pack your bag, one clean sock short of a pair."),
                 at(2).backdrop(7).say("player", "Morning, Sophia. Is that coffee I smell?"),
                 at(3).say("Sophia",
-                          "A fresh pot, all yours. Sit down, we have to plan spring break!"),
+                          "A fresh pot, all yours. Now sit. We're planning spring break, and it "
+                          "can't wait."),
                 at(4).say("player", "Spring break already? Where are you thinking?"),
                 at(5).say("Sophia",
-                          "Somewhere warm, with sand! And we need to decide who to take along."),
+                          "Somewhere warm, with sand. And we need to decide who to take along."),
                 at(6).say("player",
                           "That could get tricky. Adam, Anna and Lily aren't exactly getting along "
                           "right now."),
                 at(7).say("Sophia", "True. What about Chandra and Isaac? They'd be fun."),
                 at(8).say("player",
                           "Good call. Chandra would pack a surfboard before she packed socks."),
-                at(9).say(
-                    "Sophia",
-                    "Meet me at the Cafe tonight and we'll plan everything. Gotta run, class!"),
+                at(9).say("Sophia",
+                          "Meet me at the Cafe tonight and we'll plan everything. Now I'm late for "
+                          "class."),
                 at(10).say("player", "See you tonight. Bring a map. Or at least snacks."),
                 at(11).say("story", "Alone with your coffee, you scroll through VoriRovo."),
                 at(12).choice("story", "What do you post about?", {"Classes", "Gossip", "Coffee"}),
@@ -40,9 +41,9 @@ const Chapter& chapter_28() {
                     "You pocket your phone and head out. In the hallway you spot Anna, Adam and "
                     "Lily together. That can't be good."),
 
-                at(15).backdrop(10).say(
-                    "player",
-                    "Minutes later I slide into my seat in the lecture hall. On time, for once."),
+                at(15).backdrop(10).say("player",
+                                        "Made it, with a minute to spare. On time for once: "
+                                        "somebody mark the calendar."),
                 at(16).say("langley", "Phones down, notes away. Pop quiz."),
                 at(17).say("langley",
                            "Twenty questions. You have until the end of the hour. Begin."),
@@ -64,7 +65,7 @@ const Chapter& chapter_28() {
                     .say("story",
                          "Across the dorm, you are Lily now, dressed in your nicest outfit to go "
                          "and see Adam."),
-                at(22).say("Chandra", "Look at you, Lily! Someone's dressed to impress."),
+                at(22).say("Chandra", "Lily, wow. Someone's dressed to impress."),
                 at(23).say("player_lily",
                            "Thanks, Chandra! I'm going to check on Adam. I baked him cookies. "
                            "Chocolate chip, his favorite."),
@@ -100,7 +101,9 @@ const Chapter& chapter_28() {
                     .say("story",
                          "Now you are Sophia. Your evening lab is finally over, and you set out "
                          "into the night."),
-                at(40).backdrop(31).say("player_sophia", "Brr. It's freezing. Cafe, here I come."),
+                at(40).backdrop(31).say(
+                    "player_sophia",
+                    "Brr. It's freezing. The Cafe had better have hot chocolate tonight."),
                 at(41).say("story",
                            "You walk from campus toward the Cafe downtown, where {name} is waiting "
                            "for you."),

@@ -66,7 +66,8 @@ const Chapter& chapter_29() {
                            "Across the room you spot Adam, still in his wheelchair, with Anna "
                            "beside him."),
                 at(28).say("story",
-                           "A cold thought creeps in. Sid has been stalking Sophia for weeks."),
+                           "A cold thought creeps in: Sid. The gifts, the notes, the way he turns "
+                           "up wherever she goes."),
                 at(29).say("story", "And Sid is Anna's cousin."),
                 at(30).say("story", "Anna wheels Adam over to your table."),
                 at(31).say("Anna", "{name}, all by yourself? Where's your shadow tonight?"),
@@ -118,18 +119,20 @@ const Chapter& chapter_29() {
                 at(52).say("Sid", "You don't remember me, do you? Not really."),
                 at(53).say("story",
                            "You cry quietly until your breathing slows and the shaking stops."),
-                at(54).say("Sid", "In fourth grade I went to your school. Only for a few months."),
-                at(55).say(
-                    "Sid",
-                    "You and {name} were always together. I used to watch you two at recess."),
+                at(54).say("Sid",
+                           "I went to your school once. Only for a few months. The year you two "
+                           "were in fourth grade."),
+                at(55).say("Sid",
+                           "A small school. Every grade, one building. I was the big kid from the "
+                           "top floor. You and {name} were always together."),
                 at(56).say("Sid",
                            "My dad was in the military. We moved every time he got new orders."),
                 at(57).say("Sid",
                            "New towns, new schools. I never stayed long enough to make friends."),
                 at(58).say("story", "The van hums on through the dark."),
-                at(59).say(
-                    "Sid",
-                    "But you were the first girl who ever said hello to me. On my very first day."),
+                at(59).say("Sid",
+                           "But you said hello to me. On my very first day. Your backpack was "
+                           "bigger than you were."),
                 at(60).say("Sid", "I never forgot that. Not once, in all these years."),
                 at(61).say("Sid", "At home, my dad... he had a temper. He hit us. Me and my mom."),
                 at(62).say("Sid", "School was the only place I felt safe. And you were there."),
@@ -157,7 +160,7 @@ const Chapter& chapter_29() {
                          "empty."),
                 at(71).say("story", "Something pink glints in the grass at the edge of the path."),
                 at(72).say("player",
-                           "Wait... that's Sophia's phone. I'd know that pink case anywhere."),
+                           "No. That's Sophia's phone. I'd know that pink case anywhere."),
                 at(73).say("story", "Its screen is full of your unanswered messages."),
                 at(74).say("player", "So that's why she hasn't answered. But then where is she?"),
 
@@ -172,7 +175,7 @@ const Chapter& chapter_29() {
                 at(78).say("Sid", "We're meant for each other, Sophia. I've always known it."),
                 at(79).say("Sid", "Everyone else, they'll never understand us."),
                 at(80).say("Sid", "But that doesn't matter. Because I love you."),
-                at(81).say("Sid", "I've loved you since the fourth grade."),
+                at(81).say("Sid", "I've loved you since that first hello."),
                 at(82).say("story",
                            "The van slows, and gravel crunches under the tires. Sid reaches back "
                            "and presses one more strip of tape over your mouth."),

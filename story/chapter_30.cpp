@@ -40,8 +40,9 @@ const Chapter& chapter_30() {
                            "I found her phone lying in the park. Look at these messages from Sid."),
                 at(15).say("story",
                            "Alyssa scrolls through the messages, and her sleepy face goes pale."),
-                at(16).say("player",
-                           "He's been stalking her for weeks. Now she's gone, and so is he."),
+                at(16).say(
+                    "player",
+                    "He's been after her since the day he moved in. Now she's gone, and so is he."),
                 at(17).say("Alyssa",
                            "This looks bad, I know. But let's not jump to conclusions yet."),
                 at(18).say("player", "Then where is she, Alyssa?"),
@@ -126,8 +127,8 @@ const Chapter& chapter_30() {
                          "The city lights fall away behind you. The road into the countryside is "
                          "pitch black."),
                 at(54).say("story",
-                           "You check the dashboard clock. Four minutes have passed. It feels like "
-                           "forty."),
+                           "You check the dashboard clock: four minutes, and it feels like forty. "
+                           "Somewhere out in that dark, in a cabin, Sophia is alone with Sid."),
 
                 at(55).say("Sid", "Tonight is special, Sophia. Tonight, we're getting married."),
                 at(56).say("player_sophia", "Married? No. No, Sid, I'm not marrying you."),

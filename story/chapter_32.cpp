@@ -40,7 +40,8 @@ const Chapter& chapter_32() {
                                  "It's hard to concentrate with Jacob humming beside you, but some "
                                  "of it sticks."),
                         at(12).say("player",
-                                   "My brain is full. I'm heading back. Hope the words come."),
+                                   "That's all my head will hold tonight. I'm heading back. Hope "
+                                   "the words come."),
                         at(13).say("Jacob", "Thanks. Good luck on the exam."),
                     }),
                 if_code(
@@ -51,7 +52,9 @@ const Chapter& chapter_32() {
                                   "Please do. I could use the company, and someone to keep me off "
                                   "my phone."),
                         at(6).say("player", "Same here. Any plans for next week?"),
-                        at(7).say("Alyssa", "I'm going home for a while. I just want to rest."),
+                        at(7).say(
+                            "Alyssa",
+                            "Home to my family. I just want to sleep in my old bed for a week."),
                         at(8).say("player", "You deserve it. It's been a rough semester."),
                         at(9).say("Alyssa",
                                   "It has, for all of us. Enough chatting. Back to the books."),
@@ -80,7 +83,7 @@ const Chapter& chapter_32() {
                         at(7).say("story",
                                   "You read on, and a difficult passage suddenly makes sense."),
                         at(8).say("player",
-                                  "Oh! So that's how it works. Why didn't anyone just say so?"),
+                                  "So that's how it works. Why didn't anyone just say so?"),
                         at(9).say("story", "Before long you've finished the whole first book."),
                         at(10).say(
                             "story",
@@ -121,7 +124,7 @@ const Chapter& chapter_32() {
                            "Let's count who's coming on the trip. You, me, Chandra, Isaac..."),
                 at(25).say("Sophia",
                            "...Jacob, Cory and Chris. William's out: an internship came up at the "
-                           "last minute. That makes seven!"),
+                           "last minute. That makes seven."),
                 at(26).say("player",
                            "Seven of us in one beach house. Somebody is ending up on the couch."),
                 at(27).say("Sophia", "I can't wait. I need this trip so badly."),
@@ -131,7 +134,7 @@ const Chapter& chapter_32() {
                 at(30).say("player", "Talk to your therapist about it. And talk to me, any time."),
                 at(31).say("story", "The show cuts to a commercial break."),
                 at(32).say("story", "You pick up your phone and scroll through VoriRovo."),
-                at(33).say("Sophia", "Hold on. {followers} followers? You're a celebrity now."),
+                at(33).say("Sophia", "{followers} followers? When did you turn into a celebrity?"),
                 at(34).say("player", "Hardly. But I should post something about this week."),
                 at(35).gain_followers().say("story",
                                             "You share a photo of your last highlighter, bled dry: "
@@ -161,10 +164,10 @@ const Chapter& chapter_32() {
                 at(42).say("story",
                            "You pack swimsuits, sunscreen and far too many pairs of shoes."),
                 at(43).say("Sophia",
-                           "All set for tomorrow? We're leaving first thing in the morning!"),
+                           "All set for tomorrow? I want us on the road before the sun is up."),
                 at(44).say("player",
-                           "Packed. The suitcase only closed because I sat on it. Spring break, "
-                           "here we come!"),
+                           "Packed. The suitcase only closed because I sat on it, so nobody open "
+                           "it before the beach."),
                 at(45).end_chapter(),
                 at(46).open("myroom_chapter_33"),
             },
