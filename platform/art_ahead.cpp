@@ -31,7 +31,10 @@ std::vector<std::pair<std::string, ArtLoader::Draw>> art_wishes(const ArtList& s
             return load_backdrop(assets, number, error);
         });
     }
-    for (const auto& [name, wanted] : soon.sprites) {
+    for (const auto& wanted_sprite : soon.sprites) {
+        // Named, not a structured binding: clang 14 cannot capture one in a lambda.
+        const std::string& name = wanted_sprite.first;
+        const int wanted = wanted_sprite.second;
         if (!assets.has_sprite(name)) continue;
         const SpriteSpec& spec = assets.sprite(name);
         const int sub = sub_image_of(wanted, std::max(1, spec.frames));
