@@ -88,7 +88,7 @@ const Chapter& chapter_23() {
                 at(38).say("player", "That's either very sweet or a little creepy, Peter."),
                 at(39).say("Peter", "Sweet. Definitely sweet. Anyway, what are you studying?"),
                 at(40).say("player",
-                           "The organ systems. Langley's quiz is tomorrow, and I'm lost."),
+                           "The organ systems. I lost track of them somewhere around the kidneys."),
                 at(41).say(
                     "Peter",
                     "Easy. Start with the big picture. Every system has one main job, and..."),

@@ -17,8 +17,8 @@ const Chapter& chapter_24() {
                     "Outside the Cafe the rain is coming down hard. You have a corner "
                     "table to yourself, your books and a hot latte."),
                 at(1).say("story",
-                          "Your first quiz of the semester is this morning: Langley's organ "
-                          "systems, every last one of them. You cram as much as you can."),
+                          "Langley's quiz is this morning: the organ systems, every last one of "
+                          "them. You cram as much as you can."),
                 at(2).say("story",
                           "After an hour the kidneys and the liver have swapped places in your "
                           "head. You take a break and open VoriRovo."),
@@ -204,7 +204,7 @@ const Chapter& chapter_24() {
                                    "stop."),
                         at(65).say("story",
                                    "Lily looks at you for a long moment, her eyes clear now. Then "
-                                   "she leans in and kisses you back."),
+                                   "she kisses you back."),
                         at(66).say("Lily",
                                    "I'm not drunk, and I'm not confused. I know what I'm doing. I "
                                    "want this."),

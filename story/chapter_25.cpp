@@ -13,8 +13,8 @@ const Chapter& chapter_25() {
             {
                 at(0).backdrop(11).say(
                     "story",
-                    "You are Peter. It's the end of a long week, and the life-science lab is on "
-                    "its chemistry unit. You're at the bench right next to Beth."),
+                    "You are Peter. It's the end of a long week, and the life-science lab has "
+                    "moved on to chemistry. You're at the bench right next to Beth."),
                 at(1).say("story",
                           "Professor Vicky is lecturing, but you hear almost none of it. You can't "
                           "stop looking at Beth."),
@@ -52,7 +52,8 @@ const Chapter& chapter_25() {
                     .say("story",
                          "That evening, back in your own shoes and your own suite, you and Sophia "
                          "get dressed for Jacob and Isaac's show at the Cafe."),
-                at(14).say("Sophia", "New top, new hair. Verdict? And don't you dare be polite."),
+                at(14).say("Sophia",
+                           "New top, new hair. Tell me the truth, and don't you dare be polite."),
                 at(15).choice("story", "How do you answer Sophia?", {"Friendly", "Flirty"}),
                 at(17).by_code("Sophia",
                                {"Thank you. That was exactly the right answer. Now I'm ready.",

@@ -75,7 +75,7 @@ const Chapter& chapter_26() {
                           at(18).say("Sophia", "Are you... asking me out? On a real date?"),
                           at(19).say("player", "Yes. A real date. If you want to."),
                           at(20).say("story",
-                                     "Sophia is quiet for a moment, and you hold your breath."),
+                                     "Sophia doesn't answer right away. You hold your breath."),
                           at(21).say("Sophia",
                                      "Yes. Of course, yes! I need to go get ready. Like, now."),
                       }),

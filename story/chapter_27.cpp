@@ -30,8 +30,8 @@ const Chapter& chapter_27() {
                                        "That's all for tonight's lab. Projects are due next week. "
                                        "Please return your frogs to the tray."),
                 at(1).say("story",
-                          "You pack up your things; the life-science lab ran long tonight. Isaac "
-                          "wanders over to your bench."),
+                          "The life-science lab runs long tonight. As you pack up, Isaac wanders "
+                          "over to your bench."),
                 at(2).say("Isaac",
                           "Three hours with a dissected frog. Nothing says romance like the week "
                           "after Valentine's Day."),
@@ -146,11 +146,12 @@ const Chapter& chapter_27() {
                         at(31).say("story",
                                    "On the way to the bar the door swings open, and in walks "
                                    "Sophia in a dress you've never seen before."),
-                        at(32).say("player", "Sophia! You came after all."),
+                        at(32).say("player", "Sophia! You made it."),
                         at(33).say("Sophia",
-                                   "I couldn't let you have all the fun. And look at you, all "
-                                   "dressed up."),
-                        at(34).say("player", "Says the one in that dress. It's completely unfair."),
+                                   "I couldn't let you have all the fun. And you dressed up. For "
+                                   "the club, or for me?"),
+                        at(34).say("player",
+                                   "For you, obviously. And that dress is completely unfair."),
                         at(35).say("Sophia", "Thank you. So... dance with me?"),
                         at(36).say("player", "Lead the way. Let me just tell the others first."),
                         at(37).say("story",
@@ -162,7 +163,7 @@ const Chapter& chapter_27() {
                                    "join you."),
                         at(41).say("story",
                                    "Sophia never lets go of your hand. The songs run into one "
-                                   "another until the lights come up at closing."),
+                                   "another until the DJ plays the very last one."),
                     }),
                 group(
                     at_club_with("Single"),

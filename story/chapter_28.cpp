@@ -76,7 +76,7 @@ const Chapter& chapter_28() {
                     .sound("sfx_thud")
                     .say("player_lily", "Adam? It's me, Lily. I brought you something."),
                 at(26).say("story", "No answer. You can hear voices inside, low and hushed."),
-                at(27).say("player_lily", "Adam? Are you okay in there?"),
+                at(27).say("player_lily", "Adam? I know you're in there. I can hear you."),
                 at(28)
                     .music("bgm_drama")
                     .say("story", "At last the door swings open. Anna is standing in Adam's room."),

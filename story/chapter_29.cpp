@@ -167,7 +167,9 @@ const Chapter& chapter_29() {
                 at(75)
                     .backdrop(31)
                     .music("bgm_drama")
-                    .say("story", "In the van, Sid reaches back and strokes your hair."),
+                    .say(
+                        "story",
+                        "In the van, Sid's hand drifts back from the wheel and strokes your hair."),
                 at(76).say("Sid", "Your hair is just as soft as I imagined."),
                 at(77).say("story",
                            "You shut your eyes and picture your friends, the Cafe, the suite: "
@@ -177,8 +179,8 @@ const Chapter& chapter_29() {
                 at(80).say("Sid", "But that doesn't matter. Because I love you."),
                 at(81).say("Sid", "I've loved you since that first hello."),
                 at(82).say("story",
-                           "The van slows, and gravel crunches under the tires. Sid reaches back "
-                           "and presses one more strip of tape over your mouth."),
+                           "The van slows, and gravel crunches under the tires. One more strip of "
+                           "tape goes over your mouth."),
                 at(83).say("Sid", "Here we are."),
                 at(84).say("Sid", "A special place, just for the two of us."),
                 at(85).end_chapter(),

@@ -27,7 +27,7 @@ const Chapter& chapter_30() {
                           "answered a single one."),
                 at(7).say("story", "You're certain now. Sid is behind this."),
 
-                at(8).backdrop(12).say("story", "You cross the hall to Sid's room."),
+                at(8).backdrop(12).say("story", "You run down the hall to Sid's room."),
                 at(9).say("player", "Sid! Open the door!"),
                 at(10)
                     .sound("sfx_thud")

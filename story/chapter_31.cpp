@@ -86,8 +86,8 @@ const Chapter& chapter_31() {
                 at(44).say("player",
                            "Half the floor must be at the library. Midterm panic spreads fast."),
                 at(45).say("Isaac",
-                           "Jacob's locked in his room studying. Chandra's out picking up a "
-                           "surprise dinner."),
+                           "Jacob's locked in our room, studying, so I'm out here. Chandra's out "
+                           "picking up a surprise dinner."),
                 at(46).say("player", "A surprise dinner? Lucky you."),
                 at(47).say("Isaac", "I know, right? I don't even know what it is yet."),
                 at(48).say("Sophia",

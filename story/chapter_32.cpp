@@ -40,8 +40,8 @@ const Chapter& chapter_32() {
                                  "It's hard to concentrate with Jacob humming beside you, but some "
                                  "of it sticks."),
                         at(12).say("player",
-                                   "That's all my head will hold tonight. I'm heading back. Hope "
-                                   "the words come."),
+                                   "I'm calling it a night before my notes start rhyming. Hope the "
+                                   "words come."),
                         at(13).say("Jacob", "Thanks. Good luck on the exam."),
                     }),
                 if_code(

@@ -84,7 +84,7 @@ const Chapter& chapter_33() {
                                      "Before we go out... want to share the shower? It would save "
                                      "time. And water."),
                           at(25).say("story",
-                                     "She kisses you, slowly, then laces her fingers through yours "
+                                     "She kisses you, slowly, then hooks a finger through yours "
                                      "and tugs you toward the bathroom, grinning."),
                       }),
                 group(at_most(&Store::sophia_love, 1),

@@ -12,8 +12,8 @@ const Chapter& chapter_34() {
         .tap =
             {
                 at(0).backdrop(19).say("story",
-                                       "The lights come up and the DJ calls last call. The crowd "
-                                       "starts drifting toward the doors."),
+                                       "The DJ calls last call, and the house lights flood the "
+                                       "dance floor. The crowd starts drifting toward the doors."),
                 at(1).say("Chandra",
                           "Don't even think about calling a cab. We've got a ride to the party. "
                           "You're coming with us."),
@@ -172,7 +172,8 @@ const Chapter& chapter_34() {
                         at(53).say("story",
                                    "You wander over to the porch, where Isaac and Jacob are "
                                    "sitting on the steps."),
-                        at(54).say("player", "Mind if I join you? It's a zoo in there."),
+                        at(54).say("player",
+                                   "Room on those steps for one more? It's a zoo in there."),
                         at(55).say("Isaac",
                                    "Pull up a step. I'm going to go find Chandra before she starts "
                                    "another flip cup war."),

@@ -11,9 +11,9 @@ const Chapter& chapter_36() {
         .music = "bgm_possible",
         .tap =
             {
-                at(0).backdrop(11).say(
-                    "story",
-                    "Classes fill the whole day, and the evening brings a long anatomy lab."),
+                at(0).backdrop(11).say("story",
+                                       "Classes fill the whole day, and the evening brings "
+                                       "Professor Vicky's life-science lab."),
                 at(1).say("Vicky",
                           "Welcome back from spring break, everyone. I hope you're rested, because "
                           "tonight we take apart a chicken wing, tendon by tendon."),
@@ -52,7 +52,7 @@ const Chapter& chapter_36() {
                     "player",
                     "I'm sorry, Cory. Give it time. You made a mess, but you're still my friend."),
                 at(15).say("Cory",
-                           "I don't deserve that. Thanks anyway. Now, what can I get you? It's on "
+                           "I don't deserve that. Thanks anyway. Now, what are you having? It's on "
                            "me tonight."),
                 at(16).choice("player", "I think I'll have a...",
                               {"Mocha Latte", "Ice Tea", "Coffee"}),
@@ -127,9 +127,10 @@ const Chapter& chapter_36() {
                     "Alyssa and Lily find a table while you squeeze past the crowd to the door."),
                 at(51).backdrop(18).say(
                     "story", "Outside, the night air is cool. You lean against the wall."),
-                at(52).gain_followers().say("story",
-                                            "You write a short VoriRovo post about the day: a long "
-                                            "lab, a great show. You leave William out of it."),
+                at(52).gain_followers().say(
+                    "story",
+                    "You tap out a quick VoriRovo post about the day: one dissected chicken wing, "
+                    "one great show. You leave William out of it."),
                 at(53).say("player",
                            "Is that Jacob on the curb over there? He looks like he's on his own."),
                 at(54).say("Jacob", "You caught me. I needed a minute away from all those people."),
@@ -152,10 +153,11 @@ const Chapter& chapter_36() {
                 at(63).by_code("Jacob",
                                {"A good man? I don't know if anyone is really good. But thanks.",
                                 "Maybe not just friends. I've been thinking about that too."}),
-                at(64).by_code("story",
-                               {"You squeeze his shoulder and start back toward the Cafe door. "
-                                "Jacob stays on the curb, watching the traffic.",
-                                "Jacob leans in and kisses you softly. You can't help but smile."}),
+                at(64).by_code(
+                    "story",
+                    {"You squeeze his shoulder and start back toward the Cafe door. "
+                     "Jacob stays on the curb, watching the traffic.",
+                     "Jacob turns toward you and kisses you softly. You can't help but smile."}),
                 at(65).say("player",
                            "Your fans are still in there, you know. Go say good night to them "
                            "before they come looking."),

@@ -22,8 +22,8 @@ const Chapter& chapter_37() {
                 at(3).say("Beth", "Mind if we sit here? We have an hour before rehearsal."),
                 at(4).say("player", "Rehearsal? For what?"),
                 at(5).say("Peter",
-                          "We got cast in the spring play! Beth is the lead. I'm the hot-headed "
-                          "cousin who dies in act three."),
+                          "The community theater play! We both got cast. Beth is the lead, and I'm "
+                          "the hot-headed cousin who dies in act three."),
                 at(6).say("player", "Hot-headed and dramatic? That's typecasting."),
                 at(7).say("Beth",
                           "It's nice to have some drama that isn't happening on our floor, for a "

@@ -135,8 +135,8 @@ const Chapter& chapter_38() {
                 at(47).say("Sophia", "Don't do that! I nearly wore my latte."),
                 at(48).say("player", "Sorry, I couldn't resist. How's the paper going?"),
                 at(49).say("Sophia",
-                           "Three pages done. Only seventeen more to go. Social studies is going "
-                           "to be the death of me."),
+                           "Three pages done. Only seventeen more to go. Whoever invented social "
+                           "studies owes me a weekend."),
                 at(50).say("player", "Twenty pages? Yikes. At least summer break is coming."),
                 at(51).say("Sophia",
                            "Summer break, and summer jobs. If we work at the mall, I'll spend my "

@@ -55,7 +55,8 @@ const Chapter& chapter_39() {
                     .backdrop(6)
                     .music("bgm_calm_night")
                     .say("story",
-                         "Back in the dorm parking garage, you sit in the car for a moment."),
+                         "Back in the dorm parking garage, you switch off the engine, but nobody "
+                         "moves to get out."),
                 at(20).say(
                     "player",
                     "Remember the day we moved in? Everything has changed so much since then."),
@@ -187,10 +188,9 @@ const Chapter& chapter_39() {
             },
         .timer =
             {
-                at(23).by_code(
-                    "story",
-                    {"You lean over and give Sophia a long, warm hug.",
-                     "You look at each other for a long moment. Neither of you looks away."}),
+                at(23).by_code("story",
+                               {"You lean over and give Sophia a long, warm hug.",
+                                "You look at each other, and this time nobody looks away."}),
                 at(47).by_code(
                     "story",
                     {"You post about your summer plans: a few days at home, then job hunting with "

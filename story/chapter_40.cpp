@@ -11,20 +11,17 @@ const Chapter& chapter_40() {
         .music = "bgm_possible",
         .tap =
             {
-                at(0).backdrop(4).say(
-                    "story",
-                    "The next evening you lie in bed, phone in hand, after a long day of classes."),
-                at(1).say(
-                    "story",
-                    "You haven't posted anything on VoriRovo in a while. Time to change that."),
+                at(0).backdrop(4).say("story",
+                                      "The next evening you're stretched out on your bed, phone in "
+                                      "hand, after a long day of classes."),
+                at(1).say("story", "Your VoriRovo has been quiet for days. Time to change that."),
                 at(2).choice("story", "What do you post about?", {"Summer", "School", "Stalkers"}),
                 at(4).say("Sophia",
                           "Permission to come in? I brought cookies, so you know it's serious."),
                 at(5).say("player", "Always. Come in."),
-                at(6).say(
-                    "Sophia",
-                    "Is that {followers} followers on VoriRovo? When did you get so popular?"),
-                at(7).say("player", "I have no idea. I just post whatever's on my mind."),
+                at(6).say("Sophia",
+                          "Is that {followers} followers on VoriRovo? What's your secret?"),
+                at(7).say("player", "No secret. I just post whatever's on my mind."),
                 at(8).say("Sophia",
                           "Well, I have something on my mind. I've been messaging Sid. He thinks I "
                           "want to see him."),
@@ -53,7 +50,7 @@ const Chapter& chapter_40() {
                 at(18).say("story",
                            "You highlight a whole page without taking in a word. Then someone "
                            "pulls out the chair across from you."),
-                at(19).say("Beth", "Oh! I didn't know you studied here at night too."),
+                at(19).say("Beth", "Oh! Night shift at the library, you too?"),
                 at(20).say("player", "Only when I'm desperate. Which is now."),
                 at(21).say("Beth",
                            "Look over there. Adam is studying with Peter. Three nights in a row!"),

@@ -144,7 +144,7 @@ const Chapter& chapter_41() {
                     "Isaac",
                     "Jacob and I are on in twenty minutes. Don't you dare leave before then."),
                 at(51).say("player", "We'll be right here, yelling your names."),
-                at(52).say("Chandra", "Front row, everyone! That's an order."),
+                at(52).say("Chandra", "Nobody leaves before the encore! That's an order."),
                 at(53).say(
                     "story",
                     "Someone hangs back at the edge of the table, hands deep in his pockets."),
@@ -165,8 +165,8 @@ const Chapter& chapter_41() {
                            "Thanks, Anna. I think. Now, if you'll excuse me, there's someone I "
                            "want to dance with."),
                 at(61).say("story",
-                           "You cross the room to the one person you were hoping to find tonight, "
-                           "and hold out your hand."),
+                           "You find the one person who has been on your mind all night, and hold "
+                           "out your hand."),
                 at(62).say("story",
                            "The music swells, and the two of you dance until closing time."),
                 at(63).say(

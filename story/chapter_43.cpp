@@ -42,9 +42,9 @@ const Chapter& chapter_43() {
                               {"Bubble Club", "Frat House"}),
                 at(14).say("Sophia",
                            "Deal. And tonight we stay until somebody turns the lights on."),
-                at(15).backdrop(18).say(
-                    "story",
-                    "That evening the three of you pile into your car, windows down and music up."),
+                at(15).backdrop(18).say("story",
+                                        "That evening the three of you take a cab downtown. "
+                                        "Tonight, nobody is driving home."),
                 at(16).say("player", "Is everyone else coming tonight?"),
                 at(17).say("Sophia",
                            "Everyone who can. Peter and Beth have an engagement dinner with her "

@@ -17,24 +17,21 @@ const Chapter& chapter_vorlaine() {
                     "story",
                     "It's late, and the library is almost empty. You've read the same paragraph "
                     "five times, and it still hasn't told you anything."),
-                at(1).say(
-                    "player",
-                    "Focus. One more page. They're only words, brain. You've read words before."),
+                at(1).say("player", "Focus. One more page. Then another. Then sleep, maybe."),
                 at(2).say("Peter",
                           "Studying at this hour? Your eyes are doing the thing my laptop does "
                           "right before it crashes."),
                 at(3).say("story",
                           "Peter swings his backpack onto the table and takes the chair next to "
                           "you, grinning."),
-                at(4).say("player",
-                          "A break would be nice. The words started swapping places about ten "
-                          "minutes ago."),
+                at(4).say(
+                    "player",
+                    "A break would be nice. The words stopped making sense about ten minutes ago."),
                 at(5).say("Peter",
                           "A break! Then your timing is perfect. Vorlaine is out. As of tonight."),
                 at(6).say("Peter",
-                          "The newest game from the Vellmora studio. I've had a countdown on my "
-                          "phone since "
-                          "September, and it finally hit zero."),
+                          "The Vellmora studio's big new game. I've had a countdown on my phone "
+                          "since September, and it finally hit zero."),
                 at(7).say("player",
                           "Does it have bones in it? Because I've had enough bones for one night."),
                 at(8).say("Peter",
