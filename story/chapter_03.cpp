@@ -20,9 +20,10 @@ const Chapter& chapter_03() {
                 at(3).say("Sophia", "Now be honest. How do I look?"),
                 at(4).choice("story", "How do you answer Sophia?",
                              {"Compliment", "Complain", "Flirt"}),
-                at(6).say("story",
-                          "Sophia looks at you for a moment, one eyebrow raised, and you can't "
-                          "tell what she's thinking."),
+                at(6).say(
+                    "story",
+                    "Sophia tilts her head, one eyebrow raised, and you can't tell what she's "
+                    "thinking."),
                 at(7).say("player",
                           "Anyway. We should get down to the common room before they send a search "
                           "party."),

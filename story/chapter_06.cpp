@@ -70,7 +70,7 @@ const Chapter& chapter_06() {
                 at(28).say("Sophia",
                            "How was your first class? We should go out tonight and celebrate "
                            "surviving it."),
-                at(29).say("player", "I'm in. One class down, only about a hundred to go."),
+                at(29).say("player", "Absolutely. One class down, only about a hundred to go."),
                 at(30).say("Sophia",
                            "It's a date. I've got Psychology now, so I'll see you tonight."),
                 at(31).say("player", "Have fun. Try not to analyze anyone on the way in."),
@@ -84,10 +84,10 @@ const Chapter& chapter_06() {
             },
         .timer =
             {
-                at(9).by_code(
-                    "player",
-                    {"I think so? New notebook, new pens, and a campus map I still can't read.",
-                     "Sorry, Isaac, I'm already late. Can't stop. Talk later?"}),
+                at(9).by_code("player",
+                              {"As ready as I'll ever be. New notebook, new pens, and a campus map "
+                               "I still can't read.",
+                               "Sorry, Isaac, I'm already late. Can't stop. Talk later?"}),
             },
     };
     return chapter;

@@ -19,7 +19,7 @@ const Chapter& chapter_07() {
                 at(1).say("story",
                           "In the common room you find Chris, hanging up his phone. He smiles when "
                           "he sees you."),
-                at(2).say("player", "How was your first day, Chris? Mine went by in a blur."),
+                at(2).say("player", "Did your classes go okay, Chris? Mine went by in a blur."),
                 at(3).say("Chris", "Not bad. Two lectures, one lab, zero disasters. I'll take it."),
                 at(4).say("player",
                           "Sophia says thanks again for the bracelet. She's checked the clasp "
@@ -35,7 +35,7 @@ const Chapter& chapter_07() {
                                       "Back in your room you take a short nap, then get up and "
                                       "start getting ready for the evening."),
                 at(9).backdrop(7).say(
-                    "Sophia", "Well, look at you, all dressed up. So, where are we going tonight?"),
+                    "Sophia", "Well, somebody made an effort. So, where are we going tonight?"),
                 // The date with Chris.
                 if_code(
                     0,

@@ -31,8 +31,8 @@ const Chapter& chapter_08() {
                 at(5).say("player",
                           "You left without me this morning. Your coffee was still warm."),
                 at(6).say("story",
-                          "Sophia looks up, and for a moment she looks at you differently than she "
-                          "ever has before."),
+                          "Sophia glances up, and there is something in the way she looks at you "
+                          "that was never there before."),
                 at(7).say("Sophia",
                           "{name}... hi. Sorry I ran off this morning. I needed some time to "
                           "think. About us, mostly."),

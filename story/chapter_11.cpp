@@ -58,8 +58,8 @@ const Chapter& chapter_11() {
                            "Friday is four days away. Whatever else is going on, it's time to "
                            "start studying."),
                 at(17).backdrop(9).say("Sophia",
-                                       "Finally. I've been waiting out here for ages. Are you "
-                                       "okay? You've been so quiet since the weekend."),
+                                       "Finally. I've been waiting out here for ages. You've been "
+                                       "so quiet since the weekend. How are you, really?"),
                 at(18).say("player",
                            "I'm okay. Just trying to focus on school. My first exam is on Friday."),
                 at(19).say("Sophia",
@@ -90,7 +90,7 @@ const Chapter& chapter_11() {
                            "Besides, nobody actually studies the night before. That's a myth."),
                 at(31).say("player", "All right, I'll try to make it. No promises."),
                 at(32).say("Sophia",
-                           "I'm in. We could all use some fun after the weekend we've had."),
+                           "I'll be there. We could all use some fun after the weekend we've had."),
                 at(33).say("Anna",
                            "Then it's settled. It's going to be the event of the semester."),
                 at(34).say("Lily", "We'll save you both a seat. See you Thursday!"),
@@ -106,8 +106,8 @@ const Chapter& chapter_11() {
             {
                 at(8).by_code("story", {"You wrap your arms around Isaac and hold him tight. After "
                                         "a moment, he hugs you back.",
-                                        "Without thinking, you lean in and kiss Isaac softly. For "
-                                        "a moment, he's completely still."}),
+                                        "Without thinking, you lean in and kiss Isaac softly. He "
+                                        "goes completely still."}),
             },
     };
     return chapter;

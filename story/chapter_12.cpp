@@ -88,7 +88,8 @@ const Chapter& chapter_12() {
                                    "Sophia? Haven't you seen the way she looks at you? I think she "
                                    "likes you. As more than a friend."),
                         at(27).say("player",
-                                   "Sophia? No way. We've been best friends forever... right?"),
+                                   "Sophia? We've been best friends since we were kids. Whatever "
+                                   "this is, I'm not ready to put a name on it."),
                     }),
                 if_code(
                     1,

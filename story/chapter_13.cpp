@@ -62,8 +62,8 @@ const Chapter& chapter_13() {
                            "and we'll do the rest."),
                 at(17).say("player", "I don't know... isn't that a bit mean?"),
                 at(18).say("Anna",
-                           "It's Halloween. Scaring people is the whole point. Have him out here "
-                           "at midnight."),
+                           "It's Halloween. Scaring people is the whole point. Just don't be "
+                           "late."),
 
                 at(19)
                     .backdrop(7)
@@ -74,28 +74,30 @@ const Chapter& chapter_13() {
 
                 // The friend called arrives, walks the park with you and, if the spark is
                 // there, the walk ends with a kiss.
-                if_code(0,
-                        {
-                            at(20).say("Chris",
-                                       "I brought snacks and absolutely no costume. So, what's "
-                                       "the plan?"),
-                            at(21).backdrop(21).say(
-                                "story",
-                                "You and Chris spend an hour walking downtown and through the "
-                                "park. Without Sophia beside you, the city feels bigger and a "
-                                "little wilder."),
-                            at(22).say("Chris",
-                                       "I usually spend Halloween gaming in the dark. Turns out "
-                                       "the outside has better graphics."),
-                            at(23)
-                                .say_if(above(&Store::chris_love, 0), "story",
-                                        "Back in the dorm garage, by his car, right where you two "
-                                        "first met, Chris pulls you close. One kiss turns into "
-                                        "many, and you lose track of time.")
-                                .say_if(at_most(&Store::chris_love, 0), "story",
-                                        "Chris walks you back, joking the whole way. He's a good "
-                                        "friend, the kind who notices when you're cold."),
-                        }),
+                if_code(
+                    0,
+                    {
+                        at(20).say("Chris",
+                                   "I brought snacks and absolutely no costume. So, what's "
+                                   "the plan?"),
+                        at(21).backdrop(21).say(
+                            "story",
+                            "You and Chris spend an hour walking downtown and through the "
+                            "park. Without Sophia beside you, the city feels bigger and a "
+                            "little wilder."),
+                        at(22).say("Chris",
+                                   "I usually spend Halloween gaming in the dark. Turns out "
+                                   "the outside has better graphics."),
+                        at(23)
+                            .say_if(above(&Store::chris_love, 0), "story",
+                                    "You come back in through the dorm garage, and there by his "
+                                    "car, right where you two first met, Chris pulls you "
+                                    "close. One kiss turns into many, and you lose track of "
+                                    "time.")
+                            .say_if(at_most(&Store::chris_love, 0), "story",
+                                    "Chris walks you back, joking the whole way. He's a good "
+                                    "friend, the kind who notices when you're cold."),
+                    }),
                 if_code(1,
                         {
                             at(20).say("Isaac",
@@ -131,8 +133,8 @@ const Chapter& chapter_13() {
                                        "Race you to the fountain? Loser buys hot chocolate. Go!"),
                             at(23)
                                 .say_if(above(&Store::chandra_love, 0), "story",
-                                        "Out of breath by the fountain, Chandra leans in and "
-                                        "kisses you under the starlight.")
+                                        "Out of breath at the fountain, Chandra pulls you in by "
+                                        "your scarf and kisses you under the stars.")
                                 .say_if(at_most(&Store::chandra_love, 0), "story",
                                         "You lose the race and buy the hot chocolate. Chandra is "
                                         "fun company, no doubt about it."),

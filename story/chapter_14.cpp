@@ -70,7 +70,7 @@ const Chapter& chapter_14() {
                 at(24).say("player", "Cory! You work here now?"),
                 at(25).say(
                     "Cory",
-                    "Started this week. The job hunt is officially over. What can I get you?"),
+                    "Second shift ever. The job hunt is officially over. What can I get you?"),
                 at(26).say("Cory", "Two lattes, one with... um... with..."),
                 at(27).say("story",
                            "Cory freezes mid-sentence, gazing across the room at William, who sits "
@@ -120,7 +120,7 @@ const Chapter& chapter_14() {
                     "watch out."),
                 at(54).say("story",
                            "Watching Cory and William laugh together, you wonder whether it's time "
-                           "you dated someone seriously."),
+                           "you found someone for real, not just for a night out."),
                 at(55).end_chapter(),
                 at(56).open("myroom_chapter_15"),
             },

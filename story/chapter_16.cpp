@@ -112,7 +112,7 @@ const Chapter& chapter_16() {
                            "we go to the championship bowl in January!"),
                 at(36).say("player", "We'll be there, scarves and all."),
                 at(37).say("Alyssa",
-                           "And there's an end-of-semester party on our floor after the game. "
+                           "And there's an end-of-semester party for our floor after the game. "
                            "You're both invited."),
                 at(38).say("Sophia", "Then we'll stay until Sunday. Save us a cookie."),
 

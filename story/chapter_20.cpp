@@ -84,7 +84,7 @@ const Chapter& chapter_20() {
                                        "You rush into the living room. Sophia is standing there "
                                        "holding a dozen red roses."),
                 at(29).say("player", "That's a lot of roses. Do you have a secret admirer?"),
-                at(30).say("Sophia", "I don't know! They were just sitting outside our door."),
+                at(30).say("Sophia", "I don't know. They were just sitting outside our door."),
                 at(31).say("player", "Look, a card fell out. Let me see..."),
                 at(32).say("story", "You pick up the little card and clear your throat."),
                 at(33).say("player",

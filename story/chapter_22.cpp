@@ -111,7 +111,9 @@ const Chapter& chapter_22() {
                            "everyone believe I'd forgotten."),
                 at(49).say("Anna", "You were my best friend. My best friend since we were kids."),
                 at(50).say("Lily", "It was a mistake. We were drunk. It never happened again."),
-                at(51).say("story", "Anna stares at Lily as if she has never seen her before."),
+                at(51).say(
+                    "story",
+                    "Anna says nothing. Down the hall a monitor beeps, steady and indifferent."),
                 at(52).say("Lily", "Anna, please. Say something."),
                 at(53).say("Anna",
                            "Fine. Here's something: we're done. Don't call me. Don't text me."),
