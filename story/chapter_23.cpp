@@ -81,7 +81,7 @@ const Chapter& chapter_23() {
                          "warm and quiet."),
                 at(34).say("player", "Peter? I didn't expect to see you here on chess club night."),
                 at(35).say("Peter", "Chess club can survive one evening without its champion."),
-                at(36).say("player", "So what's the occasion?"),
+                at(36).say("player", "Then what brings you to the library at this hour?"),
                 at(37).say("Peter",
                            "Beth comes here every evening at seven. Exactly seven. I've done the "
                            "research."),

@@ -129,7 +129,8 @@ const Chapter& chapter_37() {
                            "You stare at the floor, and your thoughts drift back to William."),
                 at(53).backdrop(20).say(
                     "story",
-                    "Months ago at the Cafe, you helped a nervous William finally ask Cory out."),
+                    "Months ago at the Cafe, you talked a nervous William into walking up to "
+                    "Cory's counter."),
                 at(54).say("William",
                            "Thank you, {name}. I'd still be hiding behind my laptop if you hadn't "
                            "pushed me."),
