@@ -119,7 +119,8 @@ const Chapter& chapter_43() {
                     "Sophia",
                     "That's everyone, then. Everyone not stuck at an engagement dinner, anyway."),
                 at(49).say("story",
-                           "Across the group, Alyssa's eyes meet Lily's for a long, quiet moment."),
+                           "Across the group, Alyssa's eyes meet Lily's. It has been years since "
+                           "they went their separate ways, and neither looks away first."),
                 at(50).say("Alyssa", "Hi, Lily. You look beautiful."),
                 at(51)
                     .music("bgm_calm_night", false)
