@@ -120,7 +120,7 @@ const Chapter& chapter_43() {
                     "That's everyone, then. Everyone not stuck at an engagement dinner, anyway."),
                 at(49).say("story",
                            "Across the group, Alyssa's eyes meet Lily's. It has been years since "
-                           "they went their separate ways, and neither looks away first."),
+                           "they went their separate ways, and the look lasts a little too long."),
                 at(50).say("Alyssa", "Hi, Lily. You look beautiful."),
                 at(51)
                     .music("bgm_calm_night", false)
