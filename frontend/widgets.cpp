@@ -130,8 +130,11 @@ void Button::on_draw(Engine&, DrawList& list) {
     draw_picture(list, sprite, sub_image, x, y, alpha(), scale());
 }
 
-void Button::art_soon(const Engine&, ArtList& art) const {
+void Button::art_soon(const Engine& engine, ArtList& art) const {
     if (!spec_.leads_to.empty()) art.screen(spec_.leads_to);
+    if (spec_.leads_to_now) {
+        if (std::string screen = spec_.leads_to_now(engine); !screen.empty()) art.screen(screen);
+    }
 }
 
 void Button::on_press(Engine& engine) {

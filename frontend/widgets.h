@@ -86,6 +86,9 @@ struct ButtonSpec {
     std::function<void(Engine&)> action = {};
     // The screen a press opens, if any: its pictures are made ready meanwhile.
     std::string leads_to = {};
+    // The same for a button whose screen depends on the game as it stands
+    // (Continue opens the saved chapter); "" for none.
+    std::function<std::string(const Engine&)> leads_to_now = {};
 };
 
 // A pressable picture. A press acts at every alpha, also while fading in.
