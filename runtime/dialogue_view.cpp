@@ -62,9 +62,9 @@ int portrait_sub_image(const Engine& engine, const Speaker& speaker) {
 void draw_dialogue(Engine& engine, const ChapterObject& chapter, DrawList& list) {
     if (chapter.dialogue.empty()) return;
     list.set_alpha(0.65);
-    list.round_rect(1, 1, 799, 124, kBoxBlue, false);
+    list.round_rect(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kBoxBlue, false);
     list.set_alpha(1);
-    list.round_rect(1, 1, 799, 124, kSilver, true);
+    list.round_rect(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kSilver, true);
     list.set_font(story_fonts(engine).dialogue);
     list.text(16, 24, chapter.dialogue, kWhiteSilver, 775, 24);
 }

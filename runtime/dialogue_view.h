@@ -32,6 +32,9 @@ const Speaker& speaker_at(int index);
 // first picture for everyone else.
 int portrait_sub_image(const Engine& engine, const Speaker& speaker);
 
+// The dialogue box, from (kBoxLeft, kBoxTop) to (kBoxRight, kBoxBottom), both corners' pixels
+// included.
+inline constexpr double kBoxLeft = 1, kBoxTop = 1, kBoxRight = 799, kBoxBottom = 124;
 void draw_dialogue(Engine& engine, const ChapterObject& chapter, DrawList& list);
 // What the chapter card stands on, drawn just before it: the chapter's first scene, dimmed, under
 // a framed card composed around the card's two texts. It only draws: the chapter's backdrop
