@@ -17,13 +17,13 @@ namespace bw {
 
 namespace {
 
+constexpr Pulse kMenuTitlePulse{.lower = 0.65, .upper = 0.75, .scale = 0.7};
+
 // Created first on the menu, so the save is loaded before any button tests
 // its threshold and before the head takes the look.
 class MenuTitle : public PulsingPicture {
 public:
-    MenuTitle()
-        : PulsingPicture("menu_title", "spr_menu_title", 400, 92,
-                         Pulse{.lower = 0.65, .upper = 0.75, .scale = 0.7}) {}
+    MenuTitle() : PulsingPicture("menu_title", "spr_menu_title", 400, 92, kMenuTitlePulse) {}
 
     void on_create(Engine& engine) override {
         // The menu music from the title, credits or profiles runs on; a
@@ -171,7 +171,8 @@ std::string sprite_of(const char* object) {
 
 void install_main_menu(Engine& engine) {
     Assets& assets = engine.assets();
-    define_picture(assets, "spr_menu_title", SpriteKind::logo, "Brindlewood", 520, 200);
+    define_picture(assets, "spr_menu_title", SpriteKind::logo, "Brindlewood", 520, 200, 1,
+                   kMenuTitlePulse.largest());
     for (const MenuButton& b : menu_buttons()) define_panel(assets, sprite_of(b.object), b.caption);
     // Each sub-image is lettered with the state it shows, like every other panel.
     assets.define_sprite("spr_button_sound", SpriteSpec{.w = 220,

@@ -56,6 +56,7 @@ constexpr std::array<Profile, 14> kProfiles{{
 }};
 
 constexpr int kCount = static_cast<int>(kProfiles.size());
+constexpr Pulse kPagingPulse{.lower = 0.95, .upper = 1.0, .scale = 1.0};
 // Yellow shading to orange.
 constexpr Corners kCardColours{rgb(0xFFFF00), rgb(0xFFA040), rgb(0xFFFF00), rgb(0xFFA040)};
 
@@ -98,7 +99,7 @@ void paging_button(Engine& engine, const char* object, double x, int by) {
                                      .x = x,
                                      .y = 470,
                                      .fade_rate = 0.07,
-                                     .pulse = Pulse{.lower = 0.95, .upper = 1.0, .scale = 1.0},
+                                     .pulse = kPagingPulse,
                                      .action = [by](Engine& e) {
                                          if (auto* card = e.find_as<ProfileCard>("npc_bios"))
                                              card->page(by);
@@ -121,8 +122,9 @@ void install_profiles(Engine& engine) {
     assets.define_sprite(
         "spr_npc_bios",
         SpriteSpec{.w = 180, .h = 300, .frames = kCount, .ox = 90, .oy = 170, .from = portraits});
-    define_panel(assets, "spr_button_character_back", "< Previous", 180, 56);
-    define_panel(assets, "spr_button_character_next", "Next >", 180, 56);
+    define_panel(assets, "spr_button_character_back", "< Previous", 180, 56, 1,
+                 kPagingPulse.largest());
+    define_panel(assets, "spr_button_character_next", "Next >", 180, 56, 1, kPagingPulse.largest());
 
     engine.add_screen(kBiosScreen, [](Engine& e) {
         e.create<ProfileCard>();
