@@ -17,13 +17,13 @@ namespace bw {
 
 namespace {
 
+constexpr Pulse kMenuTitlePulse{.lower = 0.65, .upper = 0.75, .scale = 0.7};
+
 // Created first on the menu, so the save is loaded before any button tests
 // its threshold and before the head takes the look.
 class MenuTitle : public PulsingPicture {
 public:
-    MenuTitle()
-        : PulsingPicture("menu_title", "spr_menu_title", 400, 92,
-                         Pulse{.lower = 0.65, .upper = 0.75, .scale = 0.7}) {}
+    MenuTitle() : PulsingPicture("menu_title", "spr_menu_title", 400, 92, kMenuTitlePulse) {}
 
     void on_create(Engine& engine) override {
         // The menu music from the title, credits or profiles runs on; a
@@ -74,6 +74,14 @@ std::string continue_screen(double chapter) {
     return {};
 }
 
+// Where New game and Continue lead, so that the chapter card they open is ready before the press.
+std::string new_game_screen(const Engine&) {
+    return chapter_screen(1);
+}
+std::string continue_target(const Engine& engine) {
+    return continue_screen(store(engine).current_chapter);
+}
+
 void new_game(Engine& engine) {
     store_reset(store(engine));
     open_if_present(engine, chapter_screen(1));
@@ -97,6 +105,10 @@ auto links_to(const char* key) {
 constexpr double kFade = 0.02;
 constexpr int kCampusBackdrop = 9;
 constexpr double kCentre = 400, kLeft = 130, kRight = 670;
+// The player's head stands in the bottom-left corner, below the buttons: its name runs to the
+// right from 28 left of it, across the free band under the last row, so even 24 of the widest
+// letters stay on the screen and clear of every button.
+constexpr double kHeadX = 70, kHeadY = 496;
 
 struct MenuButton {
     const char* object;
@@ -107,13 +119,32 @@ struct MenuButton {
     const char* sound;
     std::function<void(Engine&)> action;  // or, for a button that only opens a screen:
     const char* opens = nullptr;
+    std::function<std::string(const Engine&)> leads_to = {};  // where the action leads
 };
 
 const std::vector<MenuButton>& menu_buttons() {
     const char* click = "sfx_button";
     static const std::vector<MenuButton> buttons = {
-        {"button_newgame", "New Game", kCentre, 200, {}, kFade, click, new_game},
-        {"button_continue", "Continue", kCentre, 262, {}, kFade, click, continue_game},
+        {"button_newgame",
+         "New Game",
+         kCentre,
+         200,
+         {},
+         kFade,
+         click,
+         new_game,
+         nullptr,
+         new_game_screen},
+        {"button_continue",
+         "Continue",
+         kCentre,
+         262,
+         {},
+         kFade,
+         click,
+         continue_game,
+         nullptr,
+         continue_target},
         {"button_extras", "Extras", kCentre, 324, {}, {}, click, {}, kExtrasScreen},
         {"button_credits", "Credits", kCentre, 386, {}, kFade, click, {}, kCreditsScreen},
         {"button_quit", "Quit", kCentre, 448, {}, kFade, "", quit_game},
@@ -121,8 +152,8 @@ const std::vector<MenuButton>& menu_buttons() {
         {"button_menu_kelvoran", "Kelvoran", kLeft, 262, 18, {}, click, {}, kKelvoranScreen},
         {"button_menu_tamsiver", "Tamsiver", kLeft, 324, 32, {}, click, {}, kTamsiverScreen},
         {"button_menu_ondralis", "Ondralis", kLeft, 386, 40, {}, click, {}, kOndralisScreen},
-        {"button_main_twitter", "Twitter", kRight, 386, 15, {}, "", links_to("twitter")},
-        {"button_main_facebook", "Facebook", kRight, 448, 15, {}, "", links_to("facebook")},
+        {"button_main_twitter", "Twitter", kRight, 262, 15, {}, "", links_to("twitter")},
+        {"button_main_facebook", "Facebook", kRight, 324, 15, {}, "", links_to("facebook")},
     };
     return buttons;
 }
@@ -140,7 +171,8 @@ std::string sprite_of(const char* object) {
 
 void install_main_menu(Engine& engine) {
     Assets& assets = engine.assets();
-    define_picture(assets, "spr_menu_title", SpriteKind::logo, "Brindlewood", 520, 200);
+    define_picture(assets, "spr_menu_title", SpriteKind::logo, "Brindlewood", 520, 200, 1,
+                   kMenuTitlePulse.largest());
     for (const MenuButton& b : menu_buttons()) define_panel(assets, sprite_of(b.object), b.caption);
     // Each sub-image is lettered with the state it shows, like every other panel.
     assets.define_sprite("spr_button_sound", SpriteSpec{.w = 220,
@@ -164,10 +196,11 @@ void install_main_menu(Engine& engine) {
                                         .fade_rate = b.fade,
                                         .sound = b.sound,
                                         .action = press_action(b),
-                                        .leads_to = b.opens ? b.opens : ""});
+                                        .leads_to = b.opens ? b.opens : "",
+                                        .leads_to_now = b.leads_to});
         }
-        e.create<SoundSwitch>(kRight, 324);
-        create_head_player_menu(e, kRight, 200);
+        e.create<SoundSwitch>(kRight, 200);
+        create_head_player_menu(e, kHeadX, kHeadY);
     });
 }
 

@@ -56,16 +56,22 @@ constexpr std::array<Profile, 14> kProfiles{{
 }};
 
 constexpr int kCount = static_cast<int>(kProfiles.size());
+constexpr Pulse kPagingPulse{.lower = 0.95, .upper = 1.0, .scale = 1.0};
 // Yellow shading to orange.
 constexpr Corners kCardColours{rgb(0xFFFF00), rgb(0xFFA040), rgb(0xFFFF00), rgb(0xFFA040)};
+
+// The figure stands on the card's bottom edge, its waist cut along it, in the card's middle.
+constexpr double kCardCentre = kProfileCard.x + kProfileCard.w / 2;
+constexpr double kCardBottom = kProfileCard.y + kProfileCard.h;
+constexpr double kFigureHeight = 300, kFigureOriginY = 170;
 
 // The card's sub-image is the profile shown; only the buttons change it.
 class ProfileCard : public Instance {
 public:
     ProfileCard() : Instance("npc_bios") {
         sprite = "spr_npc_bios";
-        x = 400;
-        y = 470;
+        x = kCardCentre;
+        y = kCardBottom - kFigureHeight + kFigureOriginY;
         depth = kDepthPicture;
     }
     void on_create(Engine&) override { take_texts(); }
@@ -96,9 +102,9 @@ void paging_button(Engine& engine, const char* object, double x, int by) {
     engine.create<Button>(ButtonSpec{.object = object,
                                      .sprite = std::string("spr_") + object,
                                      .x = x,
-                                     .y = 470,
+                                     .y = 470,  // beside the figure, in the card's lower half
                                      .fade_rate = 0.07,
-                                     .pulse = Pulse{.lower = 0.95, .upper = 1.0, .scale = 1.0},
+                                     .pulse = kPagingPulse,
                                      .action = [by](Engine& e) {
                                          if (auto* card = e.find_as<ProfileCard>("npc_bios"))
                                              card->page(by);
@@ -114,20 +120,25 @@ std::span<const Profile> profiles() {
 void install_profiles(Engine& engine) {
     Assets& assets = engine.assets();
     // One figure per profile: the character's own portrait at three quarters
-    // of its size, between the paging buttons, standing on the screen's bottom
-    // edge below the longest bio.
+    // of its size, between the paging buttons, below the longest bio.
     std::vector<std::string> portraits;
     for (const Profile& p : kProfiles) portraits.emplace_back(p.portrait);
-    assets.define_sprite(
-        "spr_npc_bios",
-        SpriteSpec{.w = 180, .h = 300, .frames = kCount, .ox = 90, .oy = 170, .from = portraits});
-    define_panel(assets, "spr_button_character_back", "< Previous", 180, 56);
-    define_panel(assets, "spr_button_character_next", "Next >", 180, 56);
+    assets.define_sprite("spr_npc_bios", SpriteSpec{.w = 180,
+                                                    .h = static_cast<int>(kFigureHeight),
+                                                    .frames = kCount,
+                                                    .ox = 90,
+                                                    .oy = kFigureOriginY,
+                                                    .from = portraits});
+    define_picture(assets, "spr_bios_card", SpriteKind::picture, "", kScreenWidth, kScreenHeight);
+    define_panel(assets, "spr_button_character_back", "< Previous", 180, 56, 1,
+                 kPagingPulse.largest());
+    define_panel(assets, "spr_button_character_next", "Next >", 180, 56, 1, kPagingPulse.largest());
 
     engine.add_screen(kBiosScreen, [](Engine& e) {
+        e.create<Picture>("bios_card", "spr_bios_card", kScreenWidth / 2.0, kScreenHeight / 2.0);
         e.create<ProfileCard>();
-        paging_button(e, "button_character_back", 180, -1);
-        paging_button(e, "button_character_next", 620, 1);
+        paging_button(e, "button_character_back", kCardCentre - 220, -1);
+        paging_button(e, "button_character_next", kCardCentre + 220, 1);
         create_back_button(e);
     });
 }

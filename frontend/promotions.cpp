@@ -13,6 +13,8 @@ namespace bw {
 namespace {
 
 constexpr int kLogoFrames = 8;
+// The teaser is 600 px art shown at about a third of its size.
+constexpr Pulse kTeaserPulse{.lower = 0.3, .upper = 0.4, .scale = 0.35};
 constexpr int kLogoStepsPerFrame = 5;
 
 class Logo : public Instance {
@@ -79,8 +81,7 @@ void create_logo(Engine& engine, double x, double y) {
 }
 
 void create_teaser(Engine& engine, double x, double y) {
-    engine.create<PulsingPicture>("quorvale_teaser", "spr_quorvale_teaser", x, y,
-                                  Pulse{.lower = 0.3, .upper = 0.4, .scale = 0.35});
+    engine.create<PulsingPicture>("quorvale_teaser", "spr_quorvale_teaser", x, y, kTeaserPulse);
 }
 
 void create_store_button(Engine& engine, const char* app, double x, double y) {
@@ -112,7 +113,8 @@ void install_promotions(Engine& engine) {
                                                            .oy = 150,
                                                            .kind = SpriteKind::logo,
                                                            .label = "Quorvale",
-                                                           .label_h = 0.17});
+                                                           .label_h = 0.17,
+                                                           .drawn_scale = kTeaserPulse.largest()});
     for (const char* app : kStoreButtons)
         define_panel(assets, std::string("spr_button_") + app, "Get " + capitalised(app));
     for (const char* app : kStoreIcons)

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kLogoSteps = 2 * kStepsPerSecond;
 constexpr int kCampusBackdrop = 9;
+constexpr Pulse kTitlePulse{.lower = 0.9, .upper = 1.1};
 
 // Holds the logo screen for two seconds; a tap skips it.
 class LogoIntro : public Instance {
@@ -23,7 +24,7 @@ public:
 
 class Title : public PulsingPicture {
 public:
-    Title() : PulsingPicture("title", "spr_title", 400, 250, Pulse{.lower = 0.9, .upper = 1.1}) {}
+    Title() : PulsingPicture("title", "spr_title", 400, 250, kTitlePulse) {}
 
     void on_create(Engine& engine) override {
         engine.audio().stop_all();
@@ -51,7 +52,8 @@ public:
 
 void install_title(Engine& engine) {
     Assets& assets = engine.assets();
-    define_picture(assets, "spr_title", SpriteKind::logo, "Brindlewood", 520, 200);
+    define_picture(assets, "spr_title", SpriteKind::logo, "Brindlewood", 520, 200, 1,
+                   kTitlePulse.largest());
 
     engine.add_screen(kLogoScreen, [](Engine& e) {
         create_logo(e, 400, 300);

@@ -10,7 +10,7 @@
 namespace bw {
 
 void Pulse::step() {
-    scale += grow == 0 ? 0.001 : -0.001;
+    scale += grow == 0 ? kPulseStep : -kPulseStep;
     if (scale > upper) grow = 1;
     if (scale < lower) grow = 0;
 }
@@ -59,25 +59,27 @@ void draw_caption(Engine& engine, DrawList& list, double cx, double cy, const st
 }
 
 void define_panel(Assets& assets, const std::string& sprite, const std::string& caption, int w,
-                  int h, int frames) {
+                  int h, int frames, double drawn_scale) {
     assets.define_sprite(sprite, SpriteSpec{.w = w,
                                             .h = h,
                                             .frames = frames,
                                             .ox = w / 2.0,
                                             .oy = h / 2.0,
                                             .kind = SpriteKind::panel,
-                                            .label = caption});
+                                            .label = caption,
+                                            .drawn_scale = drawn_scale});
 }
 
 void define_picture(Assets& assets, const std::string& sprite, SpriteKind kind,
-                    const std::string& label, int w, int h, int frames) {
+                    const std::string& label, int w, int h, int frames, double drawn_scale) {
     assets.define_sprite(sprite, SpriteSpec{.w = w,
                                             .h = h,
                                             .frames = frames,
                                             .ox = w / 2.0,
                                             .oy = h / 2.0,
                                             .kind = kind,
-                                            .label = label});
+                                            .label = label,
+                                            .drawn_scale = drawn_scale});
 }
 
 Picture::Picture(std::string object, std::string sprite_name, double px, double py)
@@ -130,8 +132,11 @@ void Button::on_draw(Engine&, DrawList& list) {
     draw_picture(list, sprite, sub_image, x, y, alpha(), scale());
 }
 
-void Button::art_soon(const Engine&, ArtList& art) const {
+void Button::art_soon(const Engine& engine, ArtList& art) const {
     if (!spec_.leads_to.empty()) art.screen(spec_.leads_to);
+    if (spec_.leads_to_now) {
+        if (std::string screen = spec_.leads_to_now(engine); !screen.empty()) art.screen(screen);
+    }
 }
 
 void Button::on_press(Engine& engine) {

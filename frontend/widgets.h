@@ -19,12 +19,18 @@ inline constexpr int kDepthPicture = 0;
 inline constexpr int kDepthHead = 5;
 inline constexpr int kDepthButton = 10;
 
-// A picture that swings in size between two bounds, 0.001 per step.
+// A picture that swings in size between two bounds, kPulseStep per step.
+inline constexpr double kPulseStep = 0.001;
 struct Pulse {
     double lower = 1, upper = 1;
     double scale = 1;
     int grow = 0;  // 0 while growing, 1 while shrinking
     void step();
+    // The largest scale it is ever drawn at: it turns only once past the upper bound, one step
+    // over it, unless it starts larger still. Its picture is made at that size (drawn_scale).
+    constexpr double largest() const {
+        return scale > upper + kPulseStep ? scale : upper + kPulseStep;
+    }
 };
 
 // An alpha that starts at 0 and rises by `rate` each step up to 1.
@@ -50,12 +56,13 @@ void draw_outlined_text(DrawList& list, double x, double y, std::string text, Co
 // A caption centred on a point, with a black shadow under it.
 void draw_caption(Engine& engine, DrawList& list, double cx, double cy, const std::string& text);
 
-// Declares a button panel that carries its caption, centred on its position.
+// Declares a button panel that carries its caption, centred on its position. One that is drawn
+// larger or smaller than its own size says the largest scale it is drawn at.
 void define_panel(Assets& assets, const std::string& sprite, const std::string& caption,
-                  int w = 220, int h = 52, int frames = 1);
+                  int w = 220, int h = 52, int frames = 1, double drawn_scale = 1);
 // Declares a centred picture; a logo carries its label lettered on it.
 void define_picture(Assets& assets, const std::string& sprite, SpriteKind kind,
-                    const std::string& label, int w, int h, int frames = 1);
+                    const std::string& label, int w, int h, int frames = 1, double drawn_scale = 1);
 
 // A still picture that reacts to nothing.
 class Picture : public Instance {
@@ -86,6 +93,9 @@ struct ButtonSpec {
     std::function<void(Engine&)> action = {};
     // The screen a press opens, if any: its pictures are made ready meanwhile.
     std::string leads_to = {};
+    // The same for a button whose screen depends on the game as it stands
+    // (Continue opens the saved chapter); "" for none.
+    std::function<std::string(const Engine&)> leads_to_now = {};
 };
 
 // A pressable picture. A press acts at every alpha, also while fading in.

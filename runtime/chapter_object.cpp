@@ -147,6 +147,7 @@ void ChapterObject::run_block(Engine& engine, const Block& block) {
 void ChapterObject::on_draw(Engine& engine, DrawList& list) {
     const Store& s = store(engine);
     if (s.current_frame == 0) {
+        draw_card_background(engine, *this, list);
         draw_chapter_start(engine, *this, list);
     } else if (s.current_frame > 0) {
         draw_dialogue(engine, *this, list);
@@ -155,6 +156,7 @@ void ChapterObject::on_draw(Engine& engine, DrawList& list) {
 }
 
 void ChapterObject::art_shown(const Engine&, ArtList& art) const {
+    card_art(*chapter_, art);
     if (!chapter_->music.empty()) art.track(chapter_->music);
 }
 
@@ -169,6 +171,8 @@ void ChapterObject::art_soon(const Engine& engine, ArtList& art) const {
             if (b.new_backdrop) art.backdrop(*b.new_backdrop);
             if (b.new_music) art.track(*b.new_music);
             if (b.kind == BlockKind::end) art.backdrop(kEndOfChapterBackdrop);
+            // The next chapter's card, with the scene it is laid over.
+            if (b.kind == BlockKind::leave) art.screen(b.screen);
             if (b.kind == BlockKind::choice) art.sprite("button_choice", 0);
             if (b.kind == BlockKind::look) look_chooser_art(art);
             for (const Line& l : b.lines) {
@@ -180,6 +184,8 @@ void ChapterObject::art_soon(const Engine& engine, ArtList& art) const {
 }
 
 void add_chapter_screen(Engine& engine, const Chapter& chapter) {
+    // Every chapter's card is drawn from the same picture.
+    if (!engine.assets().has_sprite(kChapterCardSprite)) define_chapter_card(engine.assets());
     engine.add_screen(chapter.screen_name(),
                       [&chapter](Engine& e) { e.create<ChapterObject>(chapter); });
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "runtime/chapter.h"
 #include "runtime/chapter_object.h"
 #include "runtime/fonts.h"
 #include "runtime/store.h"
@@ -61,11 +62,42 @@ int portrait_sub_image(const Engine& engine, const Speaker& speaker) {
 void draw_dialogue(Engine& engine, const ChapterObject& chapter, DrawList& list) {
     if (chapter.dialogue.empty()) return;
     list.set_alpha(0.65);
-    list.round_rect(1, 1, 799, 124, kBoxBlue, false);
+    list.round_rect(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kBoxBlue, false);
     list.set_alpha(1);
-    list.round_rect(1, 1, 799, 124, kSilver, true);
+    list.round_rect(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kSilver, true);
     list.set_font(story_fonts(engine).dialogue);
     list.text(16, 24, chapter.dialogue, kWhiteSilver, 775, 24);
+}
+
+void define_chapter_card(Assets& assets) {
+    assets.define_sprite(kChapterCardSprite, {.w = kScreenWidth,
+                                              .h = kScreenHeight,
+                                              .frames = static_cast<int>(std::size(kCardFrames))});
+}
+
+int card_frame(const Chapter& chapter) {
+    return chapter.card.empty() ? 0 : 1;
+}
+
+std::optional<int> card_backdrop(const Chapter& chapter) {
+    for (const Block& b : chapter.tap.list)
+        if (b.frame == 0 && b.new_backdrop) return b.new_backdrop;
+    return std::nullopt;
+}
+
+void card_art(const Chapter& chapter, ArtList& art) {
+    if (const auto backdrop = card_backdrop(chapter)) art.backdrop(*backdrop);
+    art.sprite(kChapterCardSprite, card_frame(chapter));
+}
+
+void draw_card_background(Engine&, const ChapterObject& chapter, DrawList& list) {
+    const Chapter& c = chapter.chapter();
+    if (const auto backdrop = card_backdrop(c)) list.backdrop(*backdrop);
+    // Drawn whole whatever alpha was set; the alpha is left as it was.
+    const double before = list.alpha();
+    list.set_alpha(1);
+    list.sprite(kChapterCardSprite, card_frame(c), 0, 0);
+    list.set_alpha(before);
 }
 
 void draw_chapter_start(Engine& engine, const ChapterObject& chapter, DrawList& list) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "runtime/answer_buttons.h"
+#include "runtime/dialogue_view.h"
 #include "runtime/portrait_layout.h"
 #include "runtime/store.h"
 
@@ -42,7 +43,7 @@ void PlayerLookChoose::on_press(Engine& engine) {
 void PlayerLookChoose::on_draw(Engine& engine, DrawList& list) {
     const SpriteSpec& spec = engine.assets().sprite(sprite);
     const double m = kLookCard.margin;
-    const double left = x - spec.ox - m, top = y - spec.oy - m;
+    const double left = x - spec.ox - m, top = kBoxBottom + kLookCard.gap_below_box;
     const double right = x - spec.ox + spec.w + m, bottom = y - spec.oy + spec.h;
     const double before = list.alpha();
     list.set_alpha(kLookCard.fill_alpha);

@@ -38,13 +38,45 @@ void Notification::on_draw(Engine& engine, DrawList& list) {
     list.outlined_text(x, y, message, kWhiteSilver, 784, 24);
 }
 
+namespace {
+
+// A notice with a text of its own (the failed save) has a place of its own: under the dialogue
+// box, in line with its text, where no rising notice ever comes (they go at y 200) and clear of
+// the answer buttons. It stands still there as long as a rising notice lives, at full opacity for
+// as long as one rises opaque, then fades the same way.
+class OwnNotice : public Notification {
+public:
+    explicit OwnNotice(std::string text) : Notification(std::move(text)) {}
+    static constexpr double kX = 16, kY = kBoxBottom + 8;
+    void on_create(Engine&) override {
+        x = kX;
+        y = kY;
+        alpha = 1;
+    }
+    void on_step(Engine& engine) override {
+        if (++steps_ > kOpaqueSteps) alpha -= 0.005;
+        if (alpha < 1e-9) engine.remove(*this);
+    }
+
+private:
+    static constexpr int kOpaqueSteps = 100;
+    int steps_ = 0;
+};
+
+}  // namespace
+
 void show_notice(Engine& engine, const std::string& text) {
     store(engine).notification_message = text;
     engine.create<Notification>();
 }
 
 void show_own_notice(Engine& engine, std::string text) {
-    engine.create<Notification>(std::move(text));
+    // The same text again (a second failed save) takes the place of the first, not a second
+    // layer over it.
+    for (Instance* i : engine.live()) {
+        if (auto* n = dynamic_cast<OwnNotice*>(i); n && n->own_text == text) engine.remove(*n);
+    }
+    engine.create<OwnNotice>(std::move(text));
 }
 
 void gain_random_followers(Engine& engine) {

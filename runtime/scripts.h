@@ -29,8 +29,10 @@ void end_chapter(Engine& engine);
 
 // Sets store.notification_message and creates a notification.
 void show_notice(Engine& engine, const std::string& text);
-// A notification with a text of its own; store.notification_message and the
-// notices already showing are left as they are.
+// A notification with a text of its own, in a place of its own under the
+// dialogue box, where it stays while it fades; store.notification_message and
+// the other notices showing are left as they are. The same text shown again
+// replaces the earlier one.
 void show_own_notice(Engine& engine, std::string text);
 // Adds popularity plus a random 1 to 5 to followers and announces it.
 void gain_random_followers(Engine& engine);

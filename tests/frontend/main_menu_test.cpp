@@ -303,5 +303,26 @@ TEST(MenuArt, ScreensOneTapAwayAreNamedAhead) {
     EXPECT_EQ(g.state()["music"], "bgm_menu");
 }
 
+// New game and Continue open a chapter card laid over the chapter's first scene: both pictures
+// are named before the press, Continue's for the chapter the save holds.
+TEST(MenuArt, NewGameAndContinueNameTheCardTheyOpen) {
+    const struct {
+        double saved;
+        int continue_backdrop;
+    } cases[] = {{41, 14}, {13, 31}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", c.saved}}})});
+        g.open_screen("myroom_mainmenu");
+        const ArtList soon = g.engine().art_soon();
+        for (int backdrop : {0, c.continue_backdrop}) {
+            EXPECT_NE(std::find(soon.backdrops.begin(), soon.backdrops.end(), backdrop),
+                      soon.backdrops.end())
+                << backdrop;
+        }
+        EXPECT_TRUE(names_sprite(soon, "spr_chapter_card"));
+    }
+}
+
 }  // namespace
 }  // namespace bw::test

@@ -127,6 +127,62 @@ TEST(Profiles, EachVisitStartsAtSophiaWithTheButtonsFadingIn) {
     EXPECT_EQ(drawn_sprites(g.engine(), "spr_button_character_back").at(0).alpha, 1);
 }
 
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The page reads as one card: drawn first, under everything, it holds every profile's four texts
+// within its gold rule in either font the page can be drawn in, and the figure standing on its
+// bottom edge below the longest bio; the paging buttons lie on it, clear of the figure.
+TEST(Profiles, TextsAndFigureStandOnOneCard) {
+    const Rect rule{kProfileCard.x + kProfileCardRule, kProfileCard.y + kProfileCardRule,
+                    kProfileCard.w - 2 * kProfileCardRule, kProfileCard.h - 2 * kProfileCardRule};
+    for (const bool after_a_chapter : {false, true}) {
+        SCOPED_TRACE(after_a_chapter ? "after a chapter line" : "before any chapter");
+        GameDriver g;
+        Engine& e = g.engine();
+        if (after_a_chapter) {
+            g.open_screen("myroom_chapter_02");
+            g.run("tap");
+        }
+        g.open_screen("myroom_bios");
+        for (int profile = 0; profile < 14; ++profile) {
+            g.run(profile == 0 ? "step 1" : "press button_character_next");
+            const auto& items = e.frame().items();
+            ASSERT_FALSE(items.empty());
+            const auto* card = std::get_if<DrawSprite>(&items.front());
+            ASSERT_TRUE(card && card->sprite == "spr_bios_card");
+            const DrawSprite figure = drawn_sprites(e, "spr_npc_bios").at(0);
+            ASSERT_EQ(figure.sub_image, profile);
+            const SpriteSpec& spec = e.assets().sprite(figure.sprite);
+            const Rect body{figure.x - spec.ox, figure.y - spec.oy, static_cast<double>(spec.w),
+                            static_cast<double>(spec.h)};
+            EXPECT_TRUE(inside(body, kProfileCard));
+            EXPECT_EQ(body.y + body.h, kProfileCard.y + kProfileCard.h);  // its waist on the edge
+            double words_bottom = 0;
+            for (const DrawText& t : drawn_texts(e)) {
+                if (t.x != 114) continue;  // the card's four texts
+                double w = 0;
+                const auto& lines = e.text().lines(t.font, t.text, t.wrap);
+                for (const std::string& l : lines)
+                    w = std::max(w, static_cast<double>(e.text().width(t.font, l)));
+                const double sep = t.sep > 0 ? t.sep : e.text().line_height(t.font);
+                const double h =
+                    sep * static_cast<double>(lines.size() - 1) + e.text().line_height(t.font);
+                EXPECT_TRUE(inside({t.x, t.y, w, h}, rule)) << t.text;
+                words_bottom = std::max(words_bottom, t.y + h);
+            }
+            EXPECT_LT(words_bottom, body.y) << "the bio runs into the figure";
+            for (const char* button : {"button_character_back", "button_character_next"}) {
+                const Rect b = e.find(button)->hit_box(e);
+                EXPECT_TRUE(inside(b, rule)) << button;
+                EXPECT_TRUE(b.x + b.w <= body.x || b.x >= body.x + body.w) << button;
+            }
+        }
+    }
+}
+
 // The front end sets no font: its texts follow whatever was drawn last.
 TEST(Profiles, CardUsesTheFontSetLast) {
     GameDriver fresh;

@@ -3,6 +3,8 @@
 // button's ad and laugh, and the pictures that pulse or animate.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "runtime/links.h"
 #include "runtime/store.h"
 #include "tests/frontend/frontend_support.h"
@@ -177,6 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
                     PulseCase{"myroom_extras", "spr_quorvale_teaser", 0.3, 0.4},
                     PulseCase{"myroom_bios", "spr_button_character_next", 0.95, 1.0},
                     PulseCase{"myroom_bios", "spr_button_character_back", 0.95, 1.0}));
+
+// A picture is made at the largest size it is drawn at and only ever drawn smaller, so it stays
+// sharp at the top of its pulse and is not thinned out when shown at a third of its size: on
+// every screen of the front end, over both ends of every pulse, each sprite's largest drawn
+// scale is the one its pictures are made at.
+TEST(Pictures, EachIsMadeAtTheLargestSizeItIsDrawn) {
+    GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", 44}}})});
+    Engine& e = g.engine();
+    std::map<std::string, double> largest;
+    for (const char* screen : {"myroom_logo", "myroom_title", "myroom_mainmenu", "myroom_credits",
+                               "myroom_extras", "myroom_staytuned", "myroom_bios",
+                               "myroom_kelvoran", "myroom_tamsiver", "myroom_ondralis"}) {
+        g.open_screen(screen);
+        for (int step = 0; step < 450 && e.screen() == screen; ++step) {
+            e.run_step();
+            for (const DrawItem& item : e.frame().items()) {
+                if (auto* sp = std::get_if<DrawSprite>(&item)) {
+                    EXPECT_EQ(sp->xscale, sp->yscale) << sp->sprite;
+                    double& top = largest.try_emplace(sp->sprite, 0).first->second;
+                    top = std::max(top, sp->xscale);
+                }
+            }
+        }
+    }
+    for (const char* pulsing : {"spr_title", "spr_menu_title", "spr_quorvale_teaser",
+                                "spr_button_character_next", "spr_button_character_back"})
+        EXPECT_EQ(largest.count(pulsing), 1u) << pulsing;
+    for (const auto& [sprite, top] : largest) {
+        EXPECT_NEAR(e.assets().sprite(sprite).drawn_scale, top, 1e-6) << sprite;
+    }
+}
 
 struct AnimationCase {
     std::string screen;

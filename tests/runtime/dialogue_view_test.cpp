@@ -7,6 +7,7 @@
 #include "runtime/chapter_object.h"
 #include "runtime/fonts.h"
 #include "runtime/store.h"
+#include "story/story.h"
 #include "tests/support/automation_harness.h"
 
 namespace bw {
@@ -131,6 +132,98 @@ TEST_F(DrawTest, ChapterCardRoundsTheLook) {
     EXPECT_EQ(title.text, "  Moving In");
     EXPECT_NE(number.font, title.font);
     EXPECT_EQ(store(game.engine()).player_look, 2);
+}
+
+// The card stands on the scene the first tap brings, dimmed under its framed picture, and drawn
+// only: the chapter's own backdrop stays unset until that tap, and the card's pictures are named
+// as the screen's first, so they are ready when it opens.
+TEST(ChapterCard, StandsOnTheFirstSceneWithoutSettingIt) {
+    const struct {
+        const char* screen;
+        int first_backdrop;
+        int frame;
+    } cases[] = {
+        {"myroom_chapter_02", 6, 0},         // the garage by day
+        {"myroom_chapter_13", 31, 0},        // a night road
+        {"myroom_chapter_35", 8, 0},         // the bedroom in the morning
+        {"myroom_chapter_vorlaine", 14, 1},  // its own, longer card
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        test::GameDriver game;
+        Engine& e = game.engine();
+        game.open_screen(c.screen);
+        e.run_step();
+        EXPECT_EQ(game.state()["backdrop"], nullptr);
+        const auto& items = e.frame().items();
+        ASSERT_GE(items.size(), 4u);
+        EXPECT_EQ(std::get<DrawBackdrop>(items[0]).number, c.first_backdrop);
+        const auto& card = std::get<DrawSprite>(items[1]);
+        EXPECT_EQ(card.sprite, kChapterCardSprite);
+        EXPECT_EQ(card.sub_image, c.frame);
+        EXPECT_EQ(std::pair(card.x, card.y), std::pair(0.0, 0.0));
+        EXPECT_EQ(card.alpha, 1);
+        EXPECT_EQ(std::get<DrawText>(items[2]).x, 300);  // then the card's own texts
+        EXPECT_EQ(std::get<DrawText>(items[3]).x, 270);
+
+        const ArtList& shown = e.screen_art(c.screen);
+        EXPECT_EQ(shown.backdrops, std::vector<int>{c.first_backdrop});
+        EXPECT_EQ(shown.sprites,
+                  (std::vector<std::pair<std::string, int>>{{kChapterCardSprite, c.frame}}));
+
+        game.run("tap");
+        EXPECT_EQ(game.state()["backdrop"], c.first_backdrop);
+        for (const DrawItem& item : e.frame().items()) {
+            if (auto* sp = std::get_if<DrawSprite>(&item)) {
+                EXPECT_NE(sp->sprite, kChapterCardSprite);
+            }
+        }
+    }
+}
+
+TEST(ChapterCard, EveryCardsTextsStayInsideItsFrameClearOfTheDivider) {
+    test::GameDriver game;
+    Engine& e = game.engine();
+    const StoryFonts fonts = story_fonts(e);
+    for (const Chapter* c : story_chapters()) {
+        SCOPED_TRACE(c->card_text());
+        const CardFrame& f = kCardFrames[card_frame(*c)];
+        const struct {
+            const std::string text;
+            FontId font;
+            double x, y;
+        } texts[] = {{c->card_text(), fonts.chapter, 300, 130},
+                     {c->title, fonts.chapter_title, 270, 230}};
+        for (const auto& t : texts) {
+            SCOPED_TRACE(t.text);
+            const double right = t.x + e.text().width(t.font, t.text);
+            const double bottom = t.y + e.text().line_height(t.font);
+            EXPECT_GE(t.x, f.left);
+            EXPECT_LE(right, f.right);
+            EXPECT_GE(t.y, f.top);
+            EXPECT_LE(bottom, f.bottom);
+            EXPECT_TRUE(bottom < f.divider_y - f.divider_reach ||
+                        t.y > f.divider_y + f.divider_reach);
+        }
+        // The numbered cards keep the frame they were composed in.
+        if (c->number <= 44) {
+            EXPECT_EQ(card_frame(*c), 0);
+        }
+    }
+}
+
+// At the last frame the next chapter's card and its scene are made ready, so the tap that opens
+// it does not wait for them.
+TEST(ChapterCard, TheNextChaptersCardIsReadyBeforeTheTapThatOpensIt) {
+    test::GameDriver game;
+    Engine& e = game.engine();
+    game.open_screen("myroom_chapter_02");
+    store(e).current_frame = chapter_02().end_frame() + 1;
+    const ArtList soon = e.art_soon();
+    EXPECT_NE(std::find(soon.backdrops.begin(), soon.backdrops.end(), 7), soon.backdrops.end());
+    EXPECT_NE(std::find(soon.sprites.begin(), soon.sprites.end(),
+                        std::pair<std::string, int>{kChapterCardSprite, 0}),
+              soon.sprites.end());
 }
 
 }  // namespace

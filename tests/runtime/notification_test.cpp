@@ -94,6 +94,63 @@ TEST(Notification, AFailedSaveAtAChapterEndLeavesTheLiveNoticeItsText) {
     }
 }
 
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The failed-save notice has a place of its own under the box, where it stands while it fades,
+// so it never lands on a rising notice, however the two are timed; a second failed save takes
+// its place rather than stacking over it.
+TEST(Notification, AFailedSaveStandsInItsOwnPlaceUnderTheBox) {
+    for (const int later : {0, 60, 150}) {
+        SCOPED_TRACE(later);
+        const std::string dir = test::fresh_dir();
+        std::filesystem::create_directory(dir + "/savegame.ini");  // no save can be written
+        test::GameDriver game({.save_dir = dir});
+        game.open_screen("myroom_chapter_02");
+        game.run("tap");  // the first line, in its box
+        Engine& e = game.engine();
+        game.run("key x");  // the chapter key saves, and cannot
+        for (int i = 0; i < later; ++i) e.run_step();
+        gain_random_followers(e);
+        for (int step = 0; step < 300; ++step) {
+            e.run_step();
+            std::vector<Rect> others, own;
+            for (const DrawItem& item : e.frame().items()) {
+                const auto* t = std::get_if<DrawText>(&item);
+                if (!t || t->outline == 0 || t->y < 124) continue;  // the notices' texts
+                const Rect box{t->x - t->outline, t->y - t->outline,
+                               e.text().width(t->font, t->text) + 2.0 * t->outline + 1,
+                               e.text().line_height(t->font) + 2.0 * t->outline + 1};
+                (t->text == kSaveFailedNotice ? own : others).push_back(box);
+                if (t->text == kSaveFailedNotice) {
+                    EXPECT_EQ(std::pair(t->x, t->y), std::pair(16.0, 132.0)) << step;
+                }
+            }
+            ASSERT_LE(own.size(), 1u);
+            for (const Rect& o : own)
+                for (const Rect& r : others) EXPECT_FALSE(overlap(o, r)) << "step " << step;
+        }
+    }
+
+    const std::string dir = test::fresh_dir();
+    std::filesystem::create_directory(dir + "/savegame.ini");
+    test::GameDriver game({.save_dir = dir});
+    game.open_screen("myroom_chapter_02");
+    Engine& e = game.engine();
+    game.run("key x");
+    game.run("step 99");
+    EXPECT_EQ(game.state()["notifications"], 1);
+    game.run("key x");  // the same notice again, from the start
+    EXPECT_EQ(game.state()["notifications"], 1);
+    game.run("step 100");
+    EXPECT_EQ(drawn_texts(e)[kSaveFailedNotice], 2);  // still there, its shadow and its text
+    game.run("step 198");
+    EXPECT_EQ(game.state()["notifications"], 1);
+    game.run("step 1");  // its 300th step
+    EXPECT_EQ(game.state()["notifications"], 0);
+}
+
 TEST(FollowerGain, AddsPopularityPlusOneToFiveWithTheEndsHalfAsLikely) {
     test::GameDriver game;
     Engine& e = game.engine();
