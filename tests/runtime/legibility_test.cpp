@@ -73,29 +73,33 @@ TEST(Legibility, TheDialogueLineReadsOnEveryBackdrop) {
     }
 }
 
-TEST(Legibility, AnswerCaptionsReadOnTheirPanel) {
+// The answer buttons and the look chooser's Confirm carry their captions the same way.
+TEST(Legibility, CaptionsReadOnTheirPanels) {
     test::GameDriver game;
     Engine& engine = game.engine();
-    const SpriteSpec& panel = engine.assets().sprite("button_choice");
-    std::string error;
-    Surface picture(load_sub_image(engine, "button_choice", 0, error));
-    ASSERT_TRUE(picture) << error;
-    // A caption is drawn at (x + 2, y - 12) of a panel placed by its origin,
-    // one dialogue-font line high, and no caption of the book is wider than
-    // the panel before its chevron.
-    const int left = static_cast<int>(panel.ox) + 2, top = static_cast<int>(panel.oy) - 12;
-    const int height = engine.text().line_height(story_fonts(engine).dialogue);
-    std::vector<double> under;
-    for (int y = top; y < std::min(panel.h, top + height); ++y) {
-        for (int x = left; x < panel.w - 30; ++x) {
-            const auto* p =
-                static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
-            if (p[3] == 255) under.push_back(relative_luminance(colour_at(picture.get(), x, y)));
+    for (const char* sprite : {"button_choice", "button_confirm"}) {
+        SCOPED_TRACE(sprite);
+        const SpriteSpec& panel = engine.assets().sprite(sprite);
+        std::string error;
+        Surface picture(load_sub_image(engine, sprite, 0, error));
+        ASSERT_TRUE(picture) << error;
+        // A caption is drawn at (x + 2, y - 12) of a panel placed by its origin, one
+        // dialogue-font line high, and stops before the panel's mark at its right end.
+        const int left = static_cast<int>(panel.ox) + 2, top = static_cast<int>(panel.oy) - 12;
+        const int height = engine.text().line_height(story_fonts(engine).dialogue);
+        std::vector<double> under;
+        for (int y = top; y < std::min(panel.h, top + height); ++y) {
+            for (int x = left; x < panel.w - 30; ++x) {
+                const auto* p =
+                    static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+                if (p[3] == 255)
+                    under.push_back(relative_luminance(colour_at(picture.get(), x, y)));
+            }
         }
+        ASSERT_FALSE(under.empty());
+        const double ratio = ratio_on(bright_end(std::move(under)));
+        EXPECT_GE(ratio, kWanted) << "silver caption at " << ratio << " : 1";
     }
-    ASSERT_FALSE(under.empty());
-    const double ratio = ratio_on(bright_end(std::move(under)));
-    EXPECT_GE(ratio, kWanted) << "silver caption at " << ratio << " : 1";
 }
 
 }  // namespace
