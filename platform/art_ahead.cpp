@@ -37,9 +37,11 @@ std::vector<std::pair<std::string, ArtLoader::Draw>> art_wishes(const ArtList& s
         const int sub = sub_image_of(wanted, std::max(1, spec.frames));
         if (made.sprite(name, sub)) continue;
         if (!fits(picture_bytes(drawn_width(spec), drawn_height(spec)))) return wishes;
-        wishes.emplace_back(sprite_wish(name, sub), [&assets, name, sub](std::string& error) {
-            return draw_sub_image(assets, name, sub, error);
-        });
+        // Captured by copy: clang 14 cannot capture a structured binding.
+        wishes.emplace_back(sprite_wish(name, sub),
+                            [&assets, name = name, sub](std::string& error) {
+                                return draw_sub_image(assets, name, sub, error);
+                            });
     }
     return wishes;
 }
