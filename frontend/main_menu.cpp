@@ -17,6 +17,9 @@ namespace bw {
 
 namespace {
 
+std::string chapter_screen(int number);
+std::string continue_screen(double chapter);
+
 // Created first on the menu, so the save is loaded before any button tests
 // its threshold and before the head takes the look.
 class MenuTitle : public PulsingPicture {
@@ -35,6 +38,13 @@ public:
         engine.ads().prepare();
         pulse.grow = 0;
         load_game(engine);
+    }
+    // New Game and Continue open a chapter: its card and its music are made
+    // ready meanwhile, as the other buttons' screens are.
+    void art_soon(const Engine& engine, ArtList& art) const override {
+        art.screen(chapter_screen(1));
+        if (std::string next = continue_screen(store(engine).current_chapter); !next.empty())
+            art.screen(next);
     }
 };
 

@@ -169,6 +169,8 @@ void ChapterObject::art_soon(const Engine& engine, ArtList& art) const {
             if (b.new_backdrop) art.backdrop(*b.new_backdrop);
             if (b.new_music) art.track(*b.new_music);
             if (b.kind == BlockKind::end) art.backdrop(kEndOfChapterBackdrop);
+            // The next chapter's card starts its music.
+            if (b.kind == BlockKind::leave) art.screen(b.screen);
             if (b.kind == BlockKind::choice) art.sprite("button_choice", 0);
             if (b.kind == BlockKind::look) look_chooser_art(art);
             for (const Line& l : b.lines) {
