@@ -33,6 +33,11 @@ public:
     }
     void on_tap(Engine& engine) override { engine.goto_screen(kMainMenu); }
     void art_soon(const Engine&, ArtList& art) const override { art.screen(kMainMenu); }
+    // Its music starts with it: the logo before it has the track made.
+    void art_shown(const Engine& engine, ArtList& art) const override {
+        PulsingPicture::art_shown(engine, art);
+        art.track("bgm_menu");
+    }
     // Here the phone's back key leaves the game; everywhere else it restarts it.
     void on_key(Engine& engine, std::string_view key) override {
         if (is_back_key(key)) engine.end_game();

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 
+#include "platform/ahead_loader.h"
 #include "platform/assets.h"
 #include "platform/placeholder_audio.h"
 #include "platform/types.h"
@@ -18,10 +20,12 @@ namespace bw {
 // Makes the bookkeeping audible through SDL_mixer. Channel 0 is kept for music.
 class MixerBackend {
 public:
-    explicit MixerBackend(const Assets& assets) : assets_(assets) {}
+    MixerBackend(const Assets& assets, Audio::Synth synth)
+        : assets_(assets), synth_(std::move(synth)) {}
     ~MixerBackend() {
+        ahead_.reset();  // its thread may be making a track: that one is let go
         Mix_HaltChannel(-1);
-        for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
+        for (auto& [name, sound] : sounds_) Mix_FreeChunk(sound.chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -38,52 +42,118 @@ public:
     }
 
     void play(const std::string& name, bool music, bool loop) {
-        Mix_Chunk* chunk = load(name);
+        Mix_Chunk* chunk = load(name, music);
         if (!chunk) return;
         Mix_PlayChannel(music ? 0 : -1, chunk, loop ? -1 : 0);
     }
+    void stop_music() { Mix_HaltChannel(0); }
     void stop_all() { Mix_HaltChannel(-1); }
     void gain(double g) { Mix_MasterVolume(static_cast<int>(std::lround(g * MIX_MAX_VOLUME))); }
 
-private:
-    static constexpr int kRate = 44100;
-    struct Loaded {
-        Mix_Chunk* chunk = nullptr;
-        std::vector<std::int16_t> samples;  // owns a synthesized chunk's data
-    };
-
-    Mix_Chunk* load(const std::string& name) {
-        auto it = chunks_.find(name);
-        if (it != chunks_.end()) return it->second.chunk;
-        Loaded loaded;
-        for (const char* ext : {".ogg", ".wav"}) {
-            std::string path = assets_.dir() + "/sounds/" + name + ext;
-            if (std::filesystem::exists(path)) {
-                loaded.chunk = Mix_LoadWAV(path.c_str());
-                if (!loaded.chunk)
-                    std::fprintf(stderr, "brindlewood: cannot read %s: %s\n", path.c_str(),
-                                 Mix_GetError());
-                break;
+    // Keeps the synthesized tracks that play or are wished for, and wishes for
+    // the rest of those not made yet.
+    void prepare(const std::vector<std::string>& tracks, const std::string& playing) {
+        const auto wished = [&tracks](const std::string& name) {
+            return std::find(tracks.begin(), tracks.end(), name) != tracks.end();
+        };
+        for (auto it = sounds_.begin(); it != sounds_.end();) {
+            const Sound& s = it->second;
+            if (s.synthesized && s.music && it->first != playing && !wished(it->first)) {
+                Mix_FreeChunk(s.chunk);
+                it = sounds_.erase(it);
+            } else {
+                ++it;
             }
         }
-        if (!loaded.chunk) {
-            const SoundSpec* spec = assets_.sound(name);
-            SoundSpec fallback;
-            loaded.samples = synth_sound(name, spec ? *spec : fallback, kRate);
-            loaded.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(loaded.samples.data()),
-                                             static_cast<Uint32>(loaded.samples.size() * 2));
+        std::vector<std::pair<std::string, TrackLoader::Make>> wishes;
+        for (const std::string& name : tracks)
+            if (!sounds_.count(name) && !lost_.count(name) && file_of(name).empty())
+                wishes.emplace_back(name, make(name));
+        ahead_->want(std::move(wishes));
+    }
+
+    std::size_t kept_bytes() const {
+        std::size_t bytes = 0;
+        for (const auto& [_, s] : sounds_) bytes += s.chunk ? s.chunk->alen : 0;
+        return bytes;
+    }
+
+private:
+    static constexpr int kRate = 44100;
+    using Samples = std::vector<std::int16_t>;
+    using TrackLoader = AheadLoader<Samples>;
+    struct Sound {
+        Mix_Chunk* chunk = nullptr;
+        Samples samples;  // a synthesized sound's data, which its chunk plays
+        bool synthesized = false;
+        bool music = false;
+    };
+
+    // The sound's file, or "" when it is synthesized.
+    const std::string& file_of(const std::string& name) {
+        auto [it, added] = files_.try_emplace(name);
+        if (added) {
+            for (const char* ext : {".ogg", ".wav"}) {
+                std::string path = assets_.dir() + "/sounds/" + name + ext;
+                if (std::filesystem::exists(path)) {
+                    it->second = std::move(path);
+                    break;
+                }
+            }
         }
-        auto [pos, _] = chunks_.emplace(name, std::move(loaded));
-        return pos->second.chunk;
+        return it->second;
+    }
+
+    // What synthesizes a sound: the spec is read here, so the thread reads nothing shared.
+    TrackLoader::Make make(const std::string& name) const {
+        const SoundSpec* spec = assets_.sound(name);
+        return [synth = synth_, name, spec = spec ? *spec : SoundSpec{}](std::string&) {
+            return synth(name, spec, kRate);
+        };
+    }
+
+    Mix_Chunk* load(const std::string& name, bool music) {
+        auto it = sounds_.find(name);
+        if (it != sounds_.end()) return it->second.chunk;
+        if (lost_.count(name)) return nullptr;
+        Sound sound;
+        sound.music = music;
+        if (const std::string& path = file_of(name); !path.empty()) {
+            sound.chunk = Mix_LoadWAV(path.c_str());
+            if (!sound.chunk)
+                std::fprintf(stderr, "brindlewood: cannot read %s: %s\n", path.c_str(),
+                             Mix_GetError());
+        }
+        if (!sound.chunk) {
+            std::string error;
+            if (!ahead_->take(name, sound.samples, error))
+                sound.samples = TrackLoader::make_now(make(name), name, error);
+            if (sound.samples.empty()) {
+                // Lost for this session: it plays silent rather than failing again.
+                if (error.empty()) error = name + ": no sound was made";
+                std::fprintf(stderr, "brindlewood: %s; it plays silent\n", error.c_str());
+                lost_.insert(name);
+                return nullptr;
+            }
+            sound.synthesized = true;
+            sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.samples.data()),
+                                            static_cast<Uint32>(sound.samples.size() * 2));
+        }
+        return sounds_.emplace(name, std::move(sound)).first->second.chunk;
     }
 
     const Assets& assets_;
-    std::map<std::string, Loaded> chunks_;
+    const Audio::Synth synth_;
+    std::map<std::string, Sound> sounds_;
+    std::map<std::string, std::string> files_;
+    std::set<std::string> lost_;
+    std::unique_ptr<TrackLoader> ahead_ = std::make_unique<TrackLoader>("music tracks");
 };
 
-Audio::Audio(const Assets& assets, bool open_device) : assets_(assets) {
+Audio::Audio(const Assets& assets, bool open_device, Synth synth) : assets_(assets) {
+    if (!synth) synth = synth_sound;
     if (open_device) {
-        auto backend = std::make_unique<MixerBackend>(assets);
+        auto backend = std::make_unique<MixerBackend>(assets, std::move(synth));
         if (backend->open())
             backend_ = std::move(backend);
         else
@@ -101,7 +171,7 @@ std::int64_t Audio::length_in_steps(const std::string& name) const {
 }
 
 void Audio::play_music(const std::string& track, bool loop) {
-    if (music_ && backend_) Mix_HaltChannel(0);
+    if (music_ && backend_) backend_->stop_music();
     music_ = Playing{track, loop, length_in_steps(track)};
     if (backend_) backend_->play(track, true, loop);
 }
@@ -139,6 +209,14 @@ std::vector<std::string> Audio::take_started() {
     std::vector<std::string> out;
     out.swap(started_);
     return out;
+}
+
+void Audio::prepare(const std::vector<std::string>& tracks) {
+    if (backend_) backend_->prepare(tracks, music_ ? music_->name : std::string());
+}
+
+std::size_t Audio::kept_bytes() const {
+    return backend_ ? backend_->kept_bytes() : 0;
 }
 
 void Audio::tick() {

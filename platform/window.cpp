@@ -270,8 +270,11 @@ int run_window(Engine& engine) {
                 raster->render();
                 SDL_RenderPresent(renderer);
                 stats.presented(engine);
-                // What the next tap may bring is drawn meanwhile, off this thread.
-                raster->prepare(engine.art_soon());
+                // What the next tap may bring is drawn, and its music made,
+                // meanwhile, off this thread.
+                const ArtList soon = engine.art_soon();
+                raster->prepare(soon);
+                engine.audio().prepare(soon.music);
             }
             drawn_version = engine.frame_version();
         }

@@ -171,7 +171,7 @@ void ChapterObject::art_soon(const Engine& engine, ArtList& art) const {
             if (b.new_backdrop) art.backdrop(*b.new_backdrop);
             if (b.new_music) art.track(*b.new_music);
             if (b.kind == BlockKind::end) art.backdrop(kEndOfChapterBackdrop);
-            // The next chapter's card, with the scene it is laid over.
+            // The next chapter's card, the scene it is laid over and the music it starts.
             if (b.kind == BlockKind::leave) art.screen(b.screen);
             if (b.kind == BlockKind::choice) art.sprite("button_choice", 0);
             if (b.kind == BlockKind::look) look_chooser_art(art);

@@ -5,7 +5,10 @@ logo, title, main menu, ad card, a chapter line and the name prompt with
 xdotool, and prints launch -> first frame, peak memory, idle CPU and presents
 per second on each screen, and how long a tap takes to show: from the press
 reaching the game to the next present, on still chapter lines, on lines that
-bring a new backdrop, and on a menu button.
+bring a new backdrop, on a menu button, on New Game and Continue (to the
+chapter's first picture) and on taps that start a track not played yet in the
+session (chapter 8's card, chapter 5's third line). The last two are played
+from saves that stand at those chapters, one game each.
 
     scripts/measure-window.py [BINARY] [--runs N]
 
@@ -29,8 +32,11 @@ STAT_LINE = re.compile(r"screen=(\S+) ad=(\d) prompt=(\d) presents=(\d+) ms=([\d
 
 
 class Game:
-    def __init__(self, binary, display):
+    def __init__(self, binary, display, chapter=None):
         self.save_dir = tempfile.mkdtemp(prefix="brindlewood-window-")
+        if chapter is not None:  # Continue opens this chapter
+            with open(os.path.join(self.save_dir, "savegame.ini"), "w") as f:
+                f.write(f"[save1]\nplayer_name=Sam\ncurrent_chapter={chapter}\n")
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", BRINDLEWOOD_STATS="1")
         self.seconds = []  # (arrival time, screen, ad, prompt, presents, ms): 4 a second
         self.first_frame = None
@@ -129,6 +135,34 @@ class Game:
         shutil.rmtree(self.save_dir, ignore_errors=True)
 
 
+def to_menu(g):
+    g.wait_for("myroom_title")
+    time.sleep(0.3)
+    g.click(400, 300)
+    g.wait_for("myroom_mainmenu")
+    time.sleep(1.5)  # the buttons fade in
+
+
+def continued(binary, display, chapter, taps):
+    """Continue from a save at `chapter`, then `taps` taps past its card; the
+    milliseconds of Continue (to the chapter's first picture) and of the last tap."""
+    g = Game(binary, display, chapter)
+    try:
+        to_menu(g)
+        screen = f"myroom_chapter_{chapter:02}"
+        opened = g.tap(400, 262, screen)  # Continue
+        g.wait_for(screen)
+        time.sleep(1.0)  # the chapter card stands
+        for _ in range(taps - 1):
+            g.click(400, 500)
+            time.sleep(0.8)
+        last = g.tap(400, 500)
+        time.sleep(0.5)
+        return opened, last, g.peak_mb()
+    finally:
+        g.stop()
+
+
 def one_run(binary, display):
     g = Game(binary, display)
     r = {}
@@ -153,7 +187,7 @@ def one_run(binary, display):
         r["ad card"] = g.idle(0.6)
         g.wait_for("myroom_mainmenu")
         time.sleep(0.5)
-        g.click(400, 200)  # New Game
+        r["tap -> picture: New Game (ms)"] = g.tap(400, 200, "myroom_chapter_01")
         g.wait_for("myroom_chapter_01")
         time.sleep(1.0)  # the chapter card stands
         new_backdrop = [g.tap(400, 500)]  # past the card, to the first line and its backdrop
@@ -186,8 +220,17 @@ def one_run(binary, display):
         new_backdrop.append(g.tap(400, 500))  # on the road: a new backdrop
         r["tap -> picture: still line (ms)"] = max(still)
         r["tap -> picture: new backdrop (ms)"] = max(new_backdrop)
+        peak = g.peak_mb()
     finally:
         g.stop()
+    # Chapter 8's card: its first line changes the music; chapter 5's third
+    # line starts a quiet track.
+    cont, card, peak8 = continued(binary, display, 8, 1)
+    cont5, line, peak5 = continued(binary, display, 5, 3)
+    r["tap -> picture: Continue (ms)"] = max(cont, cont5)
+    r["tap -> picture: card, new track (ms)"] = card
+    r["tap -> picture: line, new track (ms)"] = line
+    r["peak memory, in a chapter (MB)"] = max(peak, peak8, peak5)
     return r
 
 
