@@ -353,12 +353,16 @@ void Engine::end_of_step() {
         draw_state_ = DrawState{};
         backdrop_.reset();
         start();
+        build_frame();
         return;
     }
     if (pending_screen_) {
         std::string name = std::move(*pending_screen_);
         pending_screen_.reset();
         open_screen(name);
+        // The new screen's first picture belongs to the step that opened it: a button shows its
+        // screen at once, without a step of its own run ahead of the clock.
+        build_frame();
     }
 }
 

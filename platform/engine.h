@@ -12,7 +12,8 @@
 //   4. on_step of every instance;
 //   5. the draw list is rebuilt: the backdrop, then on_draw of every instance
 //      by depth (creation order within one depth);
-//   6. removals, then a requested screen change, restart or end.
+//   6. removals, then a requested screen change, restart or end; a new screen's
+//      first frame is built at once, in the step that opened it.
 // While the text prompt is open, steps are held: only the prompt takes input,
 // and only an end of the game (a closed window, a signal) goes through.
 #include <cstdint>

@@ -244,15 +244,13 @@ int run_window(Engine& engine) {
             idle_steps = 0;
         }
         // A press is answered in this pass, not at the next step due: that
-        // step runs now. So does a new screen's first step, which draws its
-        // first picture, so a button shows its screen without a step's wait.
+        // step runs now (a screen it opens has its first picture built in it).
         bool at_once = input;
         for (int budget = 5; budget > 0; --budget) {  // never spiral after a stall
             if (!clock.step_now(now, at_once)) break;
-            const std::string screen = engine.screen();
             engine.run_step();
             clock.stepped();
-            at_once = engine.screen() != screen;
+            at_once = false;
         }
         clock.skip_missed(now);
 
