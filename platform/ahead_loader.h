@@ -7,6 +7,7 @@
 // starts with the first wish; where it cannot be started, wishes are let go
 // and everything is made when it is needed. A make that throws loses that one
 // thing, wherever it runs: its error comes back with it.
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -123,6 +124,13 @@ public:
     std::size_t pending() const {
         std::lock_guard lock(mutex_);
         return wishes_.size();
+    }
+    // How many are queued or being made: the thread's work still to do.
+    std::size_t unfinished() const {
+        std::lock_guard lock(mutex_);
+        return static_cast<std::size_t>(
+            std::count_if(wishes_.begin(), wishes_.end(),
+                          [](const auto& w) { return w.second.state != State::done; }));
     }
 
     // Makes one thing here, as the thread would: a make that throws loses only

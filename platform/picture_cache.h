@@ -31,6 +31,10 @@ public:
     // Starts drawing what `soon` names that is not made yet; earlier wishes not
     // among them are dropped.
     void prepare(const ArtList& soon);
+    // Pictures wished for that the thread has still to draw, and those drawn
+    // and waiting to be taken.
+    std::size_t drawing_ahead() const { return loader_.unfinished(); }
+    std::size_t waiting() const { return loader_.pending() - loader_.unfinished(); }
 
 private:
     Engine& engine_;
