@@ -215,51 +215,45 @@ bool present(const MenuButton& b, double chapter) {
 // place: the story buttons stack, the covers and the row are each centred across the screen, and
 // the groups together are centred in the room between the title and the name, so the screen
 // balances with six buttons as well as with twelve. A button the chapter does not bring removes
-// itself as it is made; it keeps the place it would have in the full menu.
+// itself as it is made; until then it stands where it would in the full menu.
 std::map<std::string, std::pair<double, double>> menu_places(double chapter) {
-    const Group middle[] = {Group::story, Group::cover, Group::row};
-    std::map<Group, std::vector<const MenuButton*>> shown, all;
-    for (const MenuButton& b : menu_buttons()) {
-        all[b.group].push_back(&b);
+    std::map<Group, std::vector<const MenuButton*>> shown;
+    for (const MenuButton& b : menu_buttons())
         if (present(b, chapter)) shown[b.group].push_back(&b);
-    }
-    const auto height = [](Group g, std::size_t n) {
+    const auto height = [&](Group g) {
         const GroupShape s = shape_of(g);
-        if (n == 0) return 0.0;
+        const auto n = static_cast<double>(shown[g].size());
         return g == Group::story ? n * s.h + (n - 1) * s.gap : s.h;
     };
-    double total = 0;
-    int groups = 0;
-    for (Group g : middle) {
-        if (shown[g].empty()) continue;
-        total += height(g, shown[g].size());
-        ++groups;
-    }
-    total += (groups - 1) * kGroupGap;
+    const Group middle[] = {Group::story, Group::cover, Group::row};
+    double total = -kGroupGap;
+    for (Group g : middle)
+        if (!shown[g].empty()) total += height(g) + kGroupGap;
     double top = kRoomTop + (kRoomBottom - kRoomTop - total) / 2;
 
     std::map<std::string, std::pair<double, double>> places;
     for (Group g : middle) {
+        if (shown[g].empty()) continue;
         const GroupShape s = shape_of(g);
-        const auto& list = shown[g].empty() ? all[g] : shown[g];
-        const double n = static_cast<double>(list.size());
+        const auto& list = shown[g];
+        const auto n = static_cast<double>(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (g == Group::story)
-                places[list[i]->object] = {kScreenWidth / 2.0, top + s.h / 2.0 + i * (s.h + s.gap)};
-            else
-                places[list[i]->object] = {kScreenWidth / 2.0 + (i - (n - 1) / 2) * (s.w + s.gap),
-                                           top + s.h / 2.0};
+            const auto k = static_cast<double>(i);
+            places[list[i]->object] =
+                g == Group::story
+                    ? std::pair(kScreenWidth / 2.0, top + s.h / 2.0 + k * (s.h + s.gap))
+                    : std::pair(kScreenWidth / 2.0 + (k - (n - 1) / 2) * (s.w + s.gap),
+                                top + s.h / 2.0);
         }
-        if (!shown[g].empty()) top += height(g, shown[g].size()) + kGroupGap;
-    }
-    // Absent buttons of a group that shows take the place next along its row.
-    for (Group g : middle) {
-        for (const MenuButton* b : all[g]) places.try_emplace(b->object, kScreenWidth / 2.0, 0.0);
+        top += height(g) + kGroupGap;
     }
     places["button_sound"] = {kCornerX, kCornerTop};
-    int corner = 1;
-    for (const MenuButton* b : all[Group::corner])
-        places[b->object] = {kCornerX, kCornerTop + corner++ * kCornerStep};
+    double corner_y = kCornerTop;
+    for (const MenuButton* b : shown[Group::corner])
+        places[b->object] = {kCornerX, corner_y += kCornerStep};
+    if (places.size() <= menu_buttons().size())  // some button is not brought (sound is always)
+        for (const auto& [object, place] : menu_places(kEveryButton))
+            places.try_emplace(object, place);
     return places;
 }
 
