@@ -1,10 +1,13 @@
 // The main menu: its title, which loads the save every time the menu opens,
-// the twelve buttons and the player's head.
+// the twelve buttons in their groups and the player's head.
 
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/screens.h"
 #include "frontend/widgets.h"
@@ -38,6 +41,12 @@ public:
     }
 };
 
+// The sound switch and the two social buttons are small, and stand together in the top-right
+// corner: each is drawn, and takes presses, at this scale of its picture.
+constexpr double kCornerScale = 0.7;
+// Their captions are centred right of the badge at their left end.
+constexpr double kCornerLabelX = 0.595;
+
 // Shows sub-image 1 while the sound is on and 0 while it is off.
 class SoundSwitch : public Instance {
 public:
@@ -48,6 +57,9 @@ public:
         depth = kDepthButton;
     }
     bool takes_press() const override { return true; }
+    Rect hit_box(const Engine& engine) const override {
+        return scaled_box(engine, *this, kCornerScale);
+    }
     void on_create(Engine& engine) override { show(engine); }
     void on_step(Engine& engine) override { show(engine); }
     void on_press(Engine& engine) override {
@@ -55,7 +67,9 @@ public:
         s.master_volume = s.master_volume == 0 ? 1 : 0;
         engine.audio().set_master_gain(s.master_volume);
     }
-    void on_draw(Engine&, DrawList& list) override { draw_picture(list, sprite, sub_image, x, y); }
+    void on_draw(Engine&, DrawList& list) override {
+        draw_picture(list, sprite, sub_image, x, y, 1, kCornerScale);
+    }
 
 private:
     void show(Engine& engine) { sub_image = store(engine).master_volume == 0 ? 0 : 1; }
@@ -104,16 +118,23 @@ auto links_to(const char* key) {
 
 constexpr double kFade = 0.02;
 constexpr int kCampusBackdrop = 9;
-constexpr double kCentre = 400, kLeft = 130, kRight = 670;
-// The player's head stands in the bottom-left corner, below the buttons: its name runs to the
-// right from 28 left of it, across the free band under the last row, so even 24 of the widest
-// letters stay on the screen and clear of every button.
-constexpr double kHeadX = 70, kHeadY = 496;
+// The player's head stands in the bottom-left corner, below and left of the buttons: its name runs
+// to the right from 28 left of it, across the free band under the last row, so even 24 of the
+// widest letters stay on the screen and clear of every button.
+constexpr double kHeadX = 60, kHeadY = 496;
+
+// The menu's groups, by use.
+enum class Group {
+    story,   // New Game and Continue: large, in the middle
+    cover,   // the holiday episodes: small covers in a row
+    row,     // Profiles, Extras, Credits, Quit: one row of plain buttons
+    corner,  // the social buttons, with the sound switch, in the top-right corner
+};
 
 struct MenuButton {
     const char* object;
     const char* caption;
-    double x, y;
+    Group group;
     std::optional<double> min_chapter;
     std::optional<double> fade;
     const char* sound;
@@ -127,8 +148,7 @@ const std::vector<MenuButton>& menu_buttons() {
     static const std::vector<MenuButton> buttons = {
         {"button_newgame",
          "New Game",
-         kCentre,
-         200,
+         Group::story,
          {},
          kFade,
          click,
@@ -137,25 +157,104 @@ const std::vector<MenuButton>& menu_buttons() {
          new_game_screen},
         {"button_continue",
          "Continue",
-         kCentre,
-         262,
+         Group::story,
          {},
          kFade,
          click,
          continue_game,
          nullptr,
          continue_target},
-        {"button_extras", "Extras", kCentre, 324, {}, {}, click, {}, kExtrasScreen},
-        {"button_credits", "Credits", kCentre, 386, {}, kFade, click, {}, kCreditsScreen},
-        {"button_quit", "Quit", kCentre, 448, {}, kFade, "", quit_game},
-        {"button_bios", "Profiles", kLeft, 200, 2, {}, click, {}, kBiosScreen},
-        {"button_menu_kelvoran", "Kelvoran", kLeft, 262, 18, {}, click, {}, kKelvoranScreen},
-        {"button_menu_tamsiver", "Tamsiver", kLeft, 324, 32, {}, click, {}, kTamsiverScreen},
-        {"button_menu_ondralis", "Ondralis", kLeft, 386, 40, {}, click, {}, kOndralisScreen},
-        {"button_main_twitter", "Twitter", kRight, 262, 15, {}, "", links_to("twitter")},
-        {"button_main_facebook", "Facebook", kRight, 324, 15, {}, "", links_to("facebook")},
+        {"button_menu_kelvoran", "Kelvoran", Group::cover, 18, {}, click, {}, kKelvoranScreen},
+        {"button_menu_tamsiver", "Tamsiver", Group::cover, 32, {}, click, {}, kTamsiverScreen},
+        {"button_menu_ondralis", "Ondralis", Group::cover, 40, {}, click, {}, kOndralisScreen},
+        {"button_bios", "Profiles", Group::row, 2, {}, click, {}, kBiosScreen},
+        {"button_extras", "Extras", Group::row, {}, {}, click, {}, kExtrasScreen},
+        {"button_credits", "Credits", Group::row, {}, kFade, click, {}, kCreditsScreen},
+        {"button_quit", "Quit", Group::row, {}, kFade, "", quit_game},
+        {"button_main_twitter", "Twitter", Group::corner, 15, {}, "", links_to("twitter")},
+        {"button_main_facebook", "Facebook", Group::corner, 15, {}, "", links_to("facebook")},
     };
     return buttons;
+}
+
+// The size of a group's buttons and the room between two of them.
+struct GroupShape {
+    int w, h;
+    double gap;
+};
+constexpr GroupShape shape_of(Group g) {
+    switch (g) {
+        case Group::story:
+            return {300, 58, 12};
+        case Group::cover:
+            return {128, 88, 18};
+        case Group::row:
+            return {126, 44, 14};
+        case Group::corner:
+            return {220, 52, 0};
+    }
+    return {};
+}
+
+// The room the middle groups share: under the title at the top of its pulse, above the band where
+// the player's name runs under the head.
+constexpr double kRoomTop = 172, kRoomBottom = 540;
+constexpr double kGroupGap = 24;
+// The corner's buttons, top to bottom from the sound switch, 8 apart at their drawn size.
+constexpr double kCornerX = kScreenWidth - 12 - 220 * kCornerScale / 2;
+constexpr double kCornerTop = 14 + 52 * kCornerScale / 2, kCornerStep = 52 * kCornerScale + 8;
+
+// A saved chapter that brings every button.
+constexpr double kEveryButton = 44;
+
+bool present(const MenuButton& b, double chapter) {
+    return !b.min_chapter || chapter >= *b.min_chapter;
+}
+
+// Where each button stands for the saved chapter. Only the buttons the chapter brings take a
+// place: the story buttons stack, the covers and the row are each centred across the screen, and
+// the groups together are centred in the room between the title and the name, so the screen
+// balances with six buttons as well as with twelve. A button the chapter does not bring removes
+// itself as it is made; until then it stands where it would in the full menu.
+std::map<std::string, std::pair<double, double>> menu_places(double chapter) {
+    std::map<Group, std::vector<const MenuButton*>> shown;
+    for (const MenuButton& b : menu_buttons())
+        if (present(b, chapter)) shown[b.group].push_back(&b);
+    const auto height = [&](Group g) {
+        const GroupShape s = shape_of(g);
+        const auto n = static_cast<double>(shown[g].size());
+        return g == Group::story ? n * s.h + (n - 1) * s.gap : s.h;
+    };
+    const Group middle[] = {Group::story, Group::cover, Group::row};
+    double total = -kGroupGap;
+    for (Group g : middle)
+        if (!shown[g].empty()) total += height(g) + kGroupGap;
+    double top = kRoomTop + (kRoomBottom - kRoomTop - total) / 2;
+
+    std::map<std::string, std::pair<double, double>> places;
+    for (Group g : middle) {
+        if (shown[g].empty()) continue;
+        const GroupShape s = shape_of(g);
+        const auto& list = shown[g];
+        const auto n = static_cast<double>(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto k = static_cast<double>(i);
+            places[list[i]->object] =
+                g == Group::story
+                    ? std::pair(kScreenWidth / 2.0, top + s.h / 2.0 + k * (s.h + s.gap))
+                    : std::pair(kScreenWidth / 2.0 + (k - (n - 1) / 2) * (s.w + s.gap),
+                                top + s.h / 2.0);
+        }
+        top += height(g) + kGroupGap;
+    }
+    places["button_sound"] = {kCornerX, kCornerTop};
+    double corner_y = kCornerTop;
+    for (const MenuButton* b : shown[Group::corner])
+        places[b->object] = {kCornerX, corner_y += kCornerStep};
+    if (places.size() <= menu_buttons().size())  // some button is not brought (sound is always)
+        for (const auto& [object, place] : menu_places(kEveryButton))
+            places.try_emplace(object, place);
+    return places;
 }
 
 std::function<void(Engine&)> press_action(const MenuButton& b) {
@@ -167,13 +266,44 @@ std::string sprite_of(const char* object) {
     return std::string("spr_") + object;
 }
 
+void define_button(Assets& assets, const MenuButton& b) {
+    const GroupShape s = shape_of(b.group);
+    switch (b.group) {
+        case Group::story:
+        case Group::row:
+            define_panel(assets, sprite_of(b.object), b.caption, s.w, s.h);
+            break;
+        case Group::cover:
+            // A little cover of the episode, its name on the band at its foot.
+            assets.define_sprite(sprite_of(b.object), SpriteSpec{.w = s.w,
+                                                                 .h = s.h,
+                                                                 .ox = s.w / 2.0,
+                                                                 .oy = s.h / 2.0,
+                                                                 .kind = SpriteKind::logo,
+                                                                 .label = b.caption,
+                                                                 .label_y = 0.8,
+                                                                 .label_h = 0.2});
+            break;
+        case Group::corner:
+            assets.define_sprite(sprite_of(b.object), SpriteSpec{.w = s.w,
+                                                                 .h = s.h,
+                                                                 .ox = s.w / 2.0,
+                                                                 .oy = s.h / 2.0,
+                                                                 .kind = SpriteKind::panel,
+                                                                 .label = b.caption,
+                                                                 .label_x = kCornerLabelX,
+                                                                 .drawn_scale = kCornerScale});
+            break;
+    }
+}
+
 }  // namespace
 
 void install_main_menu(Engine& engine) {
     Assets& assets = engine.assets();
     define_picture(assets, "spr_menu_title", SpriteKind::logo, "Brindlewood", 520, 200, 1,
                    kMenuTitlePulse.largest());
-    for (const MenuButton& b : menu_buttons()) define_panel(assets, sprite_of(b.object), b.caption);
+    for (const MenuButton& b : menu_buttons()) define_button(assets, b);
     // Each sub-image is lettered with the state it shows, like every other panel.
     assets.define_sprite("spr_button_sound", SpriteSpec{.w = 220,
                                                         .h = 52,
@@ -182,24 +312,31 @@ void install_main_menu(Engine& engine) {
                                                         .oy = 26,
                                                         .kind = SpriteKind::panel,
                                                         .labels = {"Sound: Off", "Sound: On"},
-                                                        .label_x = 0.59});
+                                                        .label_x = kCornerLabelX,
+                                                        .drawn_scale = kCornerScale});
 
     engine.add_screen(kMainMenu, [](Engine& e) {
         e.set_backdrop(kCampusBackdrop);
-        e.create<MenuTitle>();
+        e.create<MenuTitle>();  // loads the save: the places follow the chapter it holds
+        // Built aside to name its pictures ahead, the screen has no store: lay out the full menu.
+        const Store* s = e.find_as<Store>("store");
+        const auto places = menu_places(s ? s->current_chapter : kEveryButton);
         for (const MenuButton& b : menu_buttons()) {
+            const auto [x, y] = places.at(b.object);
             e.create<Button>(ButtonSpec{.object = b.object,
                                         .sprite = sprite_of(b.object),
-                                        .x = b.x,
-                                        .y = b.y,
+                                        .x = x,
+                                        .y = y,
                                         .min_chapter = b.min_chapter,
                                         .fade_rate = b.fade,
+                                        .scale = b.group == Group::corner ? kCornerScale : 1,
                                         .sound = b.sound,
                                         .action = press_action(b),
                                         .leads_to = b.opens ? b.opens : "",
                                         .leads_to_now = b.leads_to});
         }
-        e.create<SoundSwitch>(kRight, 200);
+        const auto [sx, sy] = places.at("button_sound");
+        e.create<SoundSwitch>(sx, sy);
         create_head_player_menu(e, kHeadX, kHeadY);
     });
 }

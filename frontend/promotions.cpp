@@ -16,6 +16,7 @@ constexpr int kLogoFrames = 8;
 // The teaser is 600 px art shown at about a third of its size.
 constexpr Pulse kTeaserPulse{.lower = 0.3, .upper = 0.4, .scale = 0.35};
 constexpr int kLogoStepsPerFrame = 5;
+constexpr int kStoreButtonWidth = 240;
 
 class Logo : public Instance {
 public:
@@ -115,8 +116,10 @@ void install_promotions(Engine& engine) {
                                                            .label = "Quorvale",
                                                            .label_h = 0.17,
                                                            .drawn_scale = kTeaserPulse.largest()});
+    // Wide enough that "Get Gribbleton", the longest caption, keeps clear of the sparkles.
     for (const char* app : kStoreButtons)
-        define_panel(assets, std::string("spr_button_") + app, "Get " + capitalised(app));
+        define_panel(assets, std::string("spr_button_") + app, "Get " + capitalised(app),
+                     kStoreButtonWidth);
     for (const char* app : kStoreIcons)
         define_picture(assets, std::string("spr_icon_") + app, SpriteKind::picture, "", 96, 96);
     // The episode's name on the calm band across the picture's middle.

@@ -82,6 +82,12 @@ void define_picture(Assets& assets, const std::string& sprite, SpriteKind kind,
                                             .drawn_scale = drawn_scale});
 }
 
+Rect scaled_box(const Engine& engine, const Instance& instance, double scale) {
+    const SpriteSpec& spec = engine.assets().sprite(instance.sprite);
+    return {instance.x - spec.ox * scale, instance.y - spec.oy * scale, spec.w * scale,
+            spec.h * scale};
+}
+
 Picture::Picture(std::string object, std::string sprite_name, double px, double py)
     : Instance(std::move(object)) {
     sprite = std::move(sprite_name);
@@ -114,6 +120,12 @@ Button::Button(ButtonSpec spec) : Instance(spec.object), spec_(std::move(spec)) 
     depth = kDepthButton;
     if (spec_.fade_rate) fade_ = FadeIn{.rate = *spec_.fade_rate};
     pulse_ = spec_.pulse;
+}
+
+Rect Button::hit_box(const Engine& engine) const {
+    // A pulsing button takes presses over its whole picture, as it did before it pulsed.
+    if (pulse_ || spec_.scale == 1) return Instance::hit_box(engine);
+    return scaled_box(engine, *this, spec_.scale);
 }
 
 void Button::on_create(Engine& engine) {

@@ -64,6 +64,9 @@ void define_panel(Assets& assets, const std::string& sprite, const std::string& 
 void define_picture(Assets& assets, const std::string& sprite, SpriteKind kind,
                     const std::string& label, int w, int h, int frames = 1, double drawn_scale = 1);
 
+// The picture's box of an instance drawn at `scale`, about its origin.
+Rect scaled_box(const Engine& engine, const Instance& instance, double scale);
+
 // A still picture that reacts to nothing.
 class Picture : public Instance {
 public:
@@ -89,7 +92,9 @@ struct ButtonSpec {
     std::optional<double> min_chapter = {};
     std::optional<double> fade_rate = {};  // none: opaque from the start
     std::optional<Pulse> pulse = {};       // none: drawn at its own size
-    std::string sound = {};                // played once on a press, "" for none
+    // Without a pulse, the scale it is drawn at; its press area follows it.
+    double scale = 1;
+    std::string sound = {};  // played once on a press, "" for none
     std::function<void(Engine&)> action = {};
     // The screen a press opens, if any: its pictures are made ready meanwhile.
     std::string leads_to = {};
@@ -104,13 +109,14 @@ public:
     void art_soon(const Engine& engine, ArtList& art) const override;
     explicit Button(ButtonSpec spec);
     bool takes_press() const override { return true; }
+    Rect hit_box(const Engine& engine) const override;
     void on_create(Engine& engine) override;
     void on_step(Engine& engine) override;
     void on_draw(Engine& engine, DrawList& list) override;
     void on_press(Engine& engine) override;
 
     double alpha() const { return fade_ ? fade_->alpha() : 1.0; }
-    double scale() const { return pulse_ ? pulse_->scale : 1.0; }
+    double scale() const { return pulse_ ? pulse_->scale : spec_.scale; }
 
 private:
     ButtonSpec spec_;

@@ -54,8 +54,8 @@ struct CardFrame {
     double divider_y, divider_reach;
 };
 inline constexpr CardFrame kCardFrames[] = {
-    {.left = 241, .top = 105, .right = 631, .bottom = 303, .divider_y = 210, .divider_reach = 7},
-    {.left = 241, .top = 105, .right = 703, .bottom = 303, .divider_y = 210, .divider_reach = 7},
+    {.left = 241, .top = 105, .right = 631, .bottom = 303, .divider_y = 210, .divider_reach = 8},
+    {.left = 241, .top = 105, .right = 703, .bottom = 303, .divider_y = 210, .divider_reach = 8},
 };
 // The frame of a chapter's card: the numbered chapters' "Chapter NN" all fit the first; a card
 // text of the chapter's own (the bonus chapter's) gets the wider one.

@@ -40,18 +40,25 @@ void PlayerLookChoose::on_press(Engine& engine) {
     store(engine).player_look = sub_image;
 }
 
+Rect PlayerLookChoose::hit_box(const Engine& engine) const {
+    Rect box = Instance::hit_box(engine);
+    box.y += kLookCard.figure_drop;  // a press lands on the figure where it is drawn
+    return box;
+}
+
 void PlayerLookChoose::on_draw(Engine& engine, DrawList& list) {
     const SpriteSpec& spec = engine.assets().sprite(sprite);
     const double m = kLookCard.margin;
+    const double figure_y = y + kLookCard.figure_drop;
     const double left = x - spec.ox - m, top = kBoxBottom + kLookCard.gap_below_box;
-    const double right = x - spec.ox + spec.w + m, bottom = y - spec.oy + spec.h;
+    const double right = x - spec.ox + spec.w + m, bottom = figure_y - spec.oy + spec.h;
     const double before = list.alpha();
     list.set_alpha(kLookCard.fill_alpha);
     list.round_rect(left, top, right, bottom, kLookCard.fill, false);
     list.set_alpha(1);
     list.round_rect(left, top, right, bottom, kLookCard.outline, true);
     list.set_alpha(before);
-    list.sprite(sprite, sub_image, x, y);
+    list.sprite(sprite, sub_image, x, figure_y);
 }
 
 ButtonConfirmLook::ButtonConfirmLook() : Instance("button_confirm_look") {

@@ -15,6 +15,7 @@ public:
     void on_create(Engine& engine) override;
     void on_press(Engine& engine) override;
     void on_draw(Engine& engine, DrawList& list) override;
+    Rect hit_box(const Engine& engine) const override;
 };
 
 class ButtonConfirmLook : public Instance {

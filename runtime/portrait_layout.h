@@ -22,20 +22,23 @@ inline constexpr int kLooksWithoutArt = 4;
 // The portraits are cut at the waist for the bottom of the screen; in the look chooser the
 // figure stands higher, on a card whose bottom edge is that cut. It reaches `margin` past the
 // picture at the sides; its top edge lies `gap_below_box` under the dialogue box's bottom edge, so
-// the card stands clear of the box above it (the picture's empty top holds the figure's head
-// room). Drawn, like the dialogue box, so it follows the portrait's size. Nearly opaque, so the
-// room behind does not show through the figure's card.
+// the card stands clear of the box above it. The chooser draws the picture `figure_drop` below the
+// point it stands at, so that the tallest look (look 1's bun) keeps as much head room under the
+// card's top edge as the others have at their sides. Drawn, like the dialogue box, so it follows
+// the portrait's size; opaque, so nothing of the room behind shows through the figure's card.
 struct LookCard {
     double margin;
     double gap_below_box;
+    double figure_drop;
     Colour fill;
     double fill_alpha;
     Colour outline;
 };
 inline constexpr LookCard kLookCard{.margin = 12,
                                     .gap_below_box = 10,
+                                    .figure_drop = 12,
                                     .fill = rgb(0xF3E9DC),
-                                    .fill_alpha = 0.92,
+                                    .fill_alpha = 1,
                                     .outline = rgb(0x2E2430)};
 
 }  // namespace bw

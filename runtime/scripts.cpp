@@ -43,7 +43,9 @@ namespace {
 // A notice with a text of its own (the failed save) has a place of its own: under the dialogue
 // box, in line with its text, where no rising notice ever comes (they go at y 200) and clear of
 // the answer buttons. It stands still there as long as a rising notice lives, at full opacity for
-// as long as one rises opaque, then fades the same way.
+// as long as one rises opaque, then fades the same way. A save fails at a chapter's end just as
+// the ad card opens over the game, so the notice waits whole under the card and only starts its
+// time once the card has gone: the player reads all of it over the end scene.
 class OwnNotice : public Notification {
 public:
     explicit OwnNotice(std::string text) : Notification(std::move(text)) {}
@@ -54,6 +56,7 @@ public:
         alpha = 1;
     }
     void on_step(Engine& engine) override {
+        if (engine.ads().covering()) return;
         if (++steps_ > kOpaqueSteps) alpha -= 0.005;
         if (alpha < 1e-9) engine.remove(*this);
     }

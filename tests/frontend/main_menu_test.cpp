@@ -1,10 +1,13 @@
 // The main menu end to end: thresholds, Continue, New game, the music rule,
 // the sound switch, Quit and the back key.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "frontend/widgets.h"
 #include "runtime/store.h"
@@ -56,6 +59,108 @@ INSTANTIATE_TEST_SUITE_P(SavedChapters, Thresholds,
                                          ThresholdCase{32, kUpToTamsiver},
                                          ThresholdCase{39, kUpToTamsiver}, ThresholdCase{40, kAll},
                                          ThresholdCase{44, kAll}, ThresholdCase{45, kAll}));
+
+// The menu in its groups, for every set of buttons a saved chapter brings: the two story buttons
+// largest and first, the covers and the row of four under them, each row and the groups together
+// centred across the screen and in the room between the title and the player's name, and the
+// sound switch with the social buttons at one size in the top-right corner, right of the title.
+// Every button is drawn where it takes presses, whole on the screen and clear of the others.
+TEST(MainMenu, TheButtonsStandInBalancedGroupsForEverySavedChapter) {
+    const std::set<std::string> story = {"button_newgame", "button_continue"};
+    const std::set<std::string> corner = {"button_sound", "button_main_twitter",
+                                          "button_main_facebook"};
+    for (const double chapter : {1.0, 2.0, 14.0, 15.0, 18.0, 32.0, 40.0, 44.0}) {
+        SCOPED_TRACE(chapter);
+        GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", chapter}}})});
+        Engine& e = g.engine();
+        g.open_screen("myroom_mainmenu");
+        g.run("step 60");
+        std::map<std::string, Rect> drawn;
+        for (const Instance* i : e.live()) {
+            if (!i->takes_press()) continue;
+            const auto sprites = drawn_sprites(e, i->sprite);
+            ASSERT_EQ(sprites.size(), 1u) << i->object();
+            const DrawSprite& sp = sprites[0];
+            const SpriteSpec& spec = e.assets().sprite(sp.sprite);
+            const Rect box{sp.x - spec.ox * sp.xscale, sp.y - spec.oy * sp.yscale,
+                           spec.w * sp.xscale, spec.h * sp.yscale};
+            const Rect hit = i->hit_box(e);
+            EXPECT_EQ(std::tie(hit.x, hit.y, hit.w, hit.h), std::tie(box.x, box.y, box.w, box.h))
+                << i->object() << " takes presses away from its picture";
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= kScreenWidth &&
+                        box.y + box.h <= kScreenHeight)
+                << i->object();
+            drawn[i->object()] = box;
+        }
+        for (const auto& [a, ra] : drawn)
+            for (const auto& [b, rb] : drawn)
+                if (a < b) {
+                    EXPECT_FALSE(ra.x < rb.x + rb.w && rb.x < ra.x + ra.w && ra.y < rb.y + rb.h &&
+                                 rb.y < ra.y + ra.h)
+                        << a << " and " << b;
+                }
+
+        const SpriteSpec& title = e.assets().sprite("spr_menu_title");
+        const Instance* head = e.find("head_player_menu");
+        ASSERT_NE(head, nullptr);
+        const double title_bottom = e.find("menu_title")->y + title.oy * title.drawn_scale;
+        const double title_right = e.find("menu_title")->x + title.ox * title.drawn_scale;
+        const double name_top = head->y + e.assets().sprite(head->sprite).h / 2.0;
+
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9, story_bottom = -1e9;
+        double corner_w = 0, corner_h = 0;
+        for (const auto& [object, r] : drawn) {
+            if (corner.count(object)) {
+                EXPECT_GE(r.x, title_right) << object;
+                EXPECT_LE(r.y + r.h, title_bottom) << object;
+                if (corner_w == 0) std::tie(corner_w, corner_h) = std::pair(r.w, r.h);
+                EXPECT_EQ(std::pair(r.w, r.h), std::pair(corner_w, corner_h)) << object;
+                continue;
+            }
+            left = std::min(left, r.x);
+            right = std::max(right, r.x + r.w);
+            top = std::min(top, r.y);
+            bottom = std::max(bottom, r.y + r.h);
+            if (story.count(object)) story_bottom = std::max(story_bottom, r.y + r.h);
+        }
+        EXPECT_NEAR((left + right) / 2, kScreenWidth / 2.0, 1);
+        EXPECT_GT(top, title_bottom);
+        EXPECT_LT(bottom, name_top);
+        EXPECT_NEAR(top - title_bottom, name_top - bottom, 4) << "the groups sit off the middle";
+        for (const auto& [object, r] : drawn) {
+            if (story.count(object) || corner.count(object)) continue;
+            EXPECT_GE(r.y, story_bottom) << object << " stands above the story buttons";
+            EXPECT_LT(r.w * r.h, drawn["button_newgame"].w * drawn["button_newgame"].h) << object;
+        }
+        // Each row of the same kind of button is centred on its own.
+        for (const char* first : {"button_menu_kelvoran", "button_extras"}) {
+            if (!drawn.count(first)) continue;
+            double l = 1e9, r = -1e9;
+            for (const auto& [object, box] : drawn)
+                if (box.y == drawn[first].y) {
+                    l = std::min(l, box.x);
+                    r = std::max(r, box.x + box.w);
+                }
+            EXPECT_NEAR((l + r) / 2, kScreenWidth / 2.0, 1) << first;
+        }
+    }
+}
+
+// The corner buttons are drawn small, and take presses on their picture only.
+TEST(MainMenu, TheSoundSwitchTakesPressesWhereItIsDrawn) {
+    GameDriver g;
+    Engine& e = g.engine();
+    g.open_screen("myroom_mainmenu");
+    g.run("step 1");
+    const Rect box = e.find("button_sound")->hit_box(e);
+    const SpriteSpec& spec = e.assets().sprite("spr_button_sound");
+    ASSERT_LT(box.w, spec.w);
+    // Beside the picture, where its picture would reach at full size: nothing.
+    g.run(fmt::format("tap {} {}", box.x - 4, box.y + box.h / 2));
+    EXPECT_EQ(g.state()["master_gain"], 1);
+    g.run(fmt::format("tap {} {}", box.x + 4, box.y + box.h / 2));
+    EXPECT_EQ(g.state()["master_gain"], 0);
+}
 
 TEST(MainMenu, ThresholdsAreTestedOnlyWhenTheMenuOpens) {
     GameDriver g({.save_dir = write_save({.numbers = {{"current_chapter", 14}}})});

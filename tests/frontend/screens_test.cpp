@@ -1,10 +1,15 @@
 // The logo, title, credits, extras, stay-tuned and promotion screens end to
 // end: where their taps lead, the links of every button and icon, the back
 // button's ad and laugh, and the pictures that pulse or animate.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
+#include "platform/art.h"
 #include "runtime/links.h"
 #include "runtime/store.h"
 #include "tests/frontend/frontend_support.h"
@@ -239,6 +244,43 @@ TEST_P(Animations, LoopsThroughItsSubImages) {
 INSTANTIATE_TEST_SUITE_P(Pictures, Animations,
                          testing::Values(AnimationCase{"myroom_logo", "vellmora_logo", 5, 8},
                                          AnimationCase{"myroom_staytuned", "head_pj", 10, 4}));
+
+// Every store button's caption, lettered over its panel, keeps clear of the sparkles at the
+// panel's ends (drawn within 24 px of each end), with a few pixels to spare.
+TEST(StoreButtons, CaptionsKeepClearOfTheirSparkles) {
+    GameDriver g;
+    Engine& e = g.engine();
+    for (const char* app : {"kelvoran", "tamsiver", "ondralis", "brevanth", "gribbleton"}) {
+        const std::string name = std::string("spr_button_") + app;
+        SCOPED_TRACE(name);
+        std::string error;
+        SDL_Surface* lettered = load_sub_image(e, name, 0, error);
+        ASSERT_NE(lettered, nullptr) << error;
+        SDL_Surface* loaded = IMG_Load(sprite_files(e.assets(), name).front().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* bare = SDL_ConvertSurfaceFormat(loaded, lettered->format->format, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(bare, nullptr);
+        ASSERT_EQ(std::pair(bare->w, bare->h), std::pair(lettered->w, lettered->h));
+        int first = lettered->w, last = -1;
+        for (int y = 0; y < lettered->h; ++y) {
+            const auto* a =
+                static_cast<const std::uint8_t*>(lettered->pixels) + y * lettered->pitch;
+            const auto* b = static_cast<const std::uint8_t*>(bare->pixels) + y * bare->pitch;
+            for (int x = 0; x < lettered->w; ++x)
+                if (std::memcmp(a + 4 * x, b + 4 * x, 4) != 0) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        }
+        const int w = lettered->w;
+        SDL_FreeSurface(lettered);
+        SDL_FreeSurface(bare);
+        ASSERT_LE(first, last) << "no caption lettered";
+        EXPECT_GE(first, 24 + 4);
+        EXPECT_LE(last, w - 1 - 24 - 4);
+    }
+}
 
 }  // namespace
 }  // namespace bw::test

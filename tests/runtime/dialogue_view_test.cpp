@@ -1,8 +1,10 @@
 // What the dialogue view puts into the draw list.
 #include "runtime/dialogue_view.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/art.h"
 #include "platform/engine.h"
 #include "runtime/chapter_object.h"
 #include "runtime/fonts.h"
@@ -209,6 +211,33 @@ TEST(ChapterCard, EveryCardsTextsStayInsideItsFrameClearOfTheDivider) {
         if (c->number <= 44) {
             EXPECT_EQ(card_frame(*c), 0);
         }
+    }
+}
+
+// The card hides the scene under it: however bright the first scene is, nothing of it shows
+// through anywhere inside the card's gold rule.
+TEST(ChapterCard, TheCardIsOpaqueInsideItsFrame) {
+    test::GameDriver game;
+    Engine& e = game.engine();
+    game.open_screen("myroom_chapter_02");
+    for (int frame = 0; frame < static_cast<int>(std::size(kCardFrames)); ++frame) {
+        SCOPED_TRACE(frame);
+        std::string error;
+        SDL_Surface* picture = load_sub_image(e, kChapterCardSprite, frame, error);
+        ASSERT_NE(picture, nullptr) << error;
+        const CardFrame& f = kCardFrames[frame];
+        int seen = 0, clear = 0;
+        for (int y = static_cast<int>(f.top); y <= static_cast<int>(f.bottom); ++y) {
+            const auto* row =
+                static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
+            for (int x = static_cast<int>(f.left); x <= static_cast<int>(f.right); ++x) {
+                ++seen;
+                clear += row[x * 4 + 3] != 255;
+            }
+        }
+        SDL_FreeSurface(picture);
+        EXPECT_GT(seen, 70000);
+        EXPECT_EQ(clear, 0) << "pixels the scene shows through";
     }
 }
 

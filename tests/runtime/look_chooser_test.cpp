@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/art.h"
@@ -49,13 +50,22 @@ TEST(LookChooser, TheCardStandsClearOfTheBoxAndHoldsEveryLookWhole) {
     ASSERT_NE(chooser, nullptr);
 
     std::vector<DrawRoundRect> box, card;
+    std::vector<double> card_alphas;
+    std::optional<DrawSprite> figure;
     for (const DrawItem& item : e.frame().items()) {
-        if (auto* r = std::get_if<DrawRoundRect>(&item))
-            (r->colour == kLookCard.fill || r->colour == kLookCard.outline ? card : box)
-                .push_back(*r);
+        if (auto* r = std::get_if<DrawRoundRect>(&item)) {
+            const bool ours = r->colour == kLookCard.fill || r->colour == kLookCard.outline;
+            (ours ? card : box).push_back(*r);
+            if (ours) card_alphas.push_back(r->alpha);
+        }
+        if (auto* sp = std::get_if<DrawSprite>(&item); sp && sp->sprite == chooser->sprite)
+            figure = *sp;
     }
     ASSERT_EQ(box.size(), 2u);  // the dialogue box, filled and outlined
     ASSERT_EQ(card.size(), 2u);
+    ASSERT_TRUE(figure);
+    // Opaque, so the room behind does not show through the figure's card.
+    EXPECT_EQ(card_alphas, (std::vector<double>{1, 1}));
     const double box_bottom = box[0].y2;
     for (const DrawRoundRect& r : card) {
         // At least eight clear rows between the box's edge and the card's.
@@ -72,8 +82,12 @@ TEST(LookChooser, TheCardStandsClearOfTheBoxAndHoldsEveryLookWhole) {
         Surface picture(load_sub_image(e, chooser->sprite, look, error));
         ASSERT_TRUE(picture) << error;
         const Extent drawn = drawn_extent(picture.get());
-        const double left = chooser->x - spec.ox, top = chooser->y - spec.oy;
-        EXPECT_GE(top + drawn.top, card[0].y1 + 2) << "the figure's head reaches past the card";
+        // Where the figure is drawn, and a press finds it there.
+        const double left = figure->x - spec.ox, top = figure->y - spec.oy;
+        const Rect hit = chooser->hit_box(e);
+        EXPECT_EQ(std::pair(hit.x, hit.y), std::pair(left, top));
+        // Every look, the bun of the tallest included, keeps clear head room under the card's edge.
+        EXPECT_GE(top + drawn.top, card[0].y1 + 16) << "the figure's head crowds the card's edge";
         EXPECT_GE(left + drawn.left, card[0].x1);
         EXPECT_LE(left + drawn.right, card[0].x2);
         EXPECT_LE(top + drawn.bottom, card[0].y2);  // the waist cut is the card's bottom edge

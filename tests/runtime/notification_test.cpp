@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/engine.h"
 #include "runtime/scripts.h"
 #include "runtime/store.h"
+#include "story/story.h"
 #include "tests/support/automation_harness.h"
 
 namespace bw {
@@ -149,6 +151,53 @@ TEST(Notification, AFailedSaveStandsInItsOwnPlaceUnderTheBox) {
     EXPECT_EQ(game.state()["notifications"], 1);
     game.run("step 1");  // its 300th step
     EXPECT_EQ(game.state()["notifications"], 0);
+}
+
+// The save fails at a chapter's end as the ad card opens over the game: the notice waits whole
+// under the card, then shows its full time, opaque and then fading, over the end scene. Played
+// through the automation commands, with ad cards of several lengths (none at all included).
+TEST(Notification, AFailedSaveAtAChapterEndWaitsForTheAdCardToClose) {
+    for (const int card_steps : {0, 90, 600}) {
+        SCOPED_TRACE(card_steps);
+        const std::string dir = test::fresh_dir();
+        std::filesystem::create_directory(dir + "/savegame.ini");  // no save can be written
+        test::GameDriver game({.save_dir = dir});
+        Engine& e = game.engine();
+        e.ads().set_show_steps(card_steps);
+        game.open_screen("myroom_chapter_02");
+        game.run("tap");
+        store(e).current_frame = chapter_02().end_frame();
+        game.run("tap");  // the end frame: the save fails and the ad card opens
+        ASSERT_EQ(game.state()["store"]["save_failed"], true);
+        const auto notice = [&]() -> std::optional<DrawText> {
+            for (const DrawItem& item : e.frame().items())
+                if (auto* t = std::get_if<DrawText>(&item);
+                    t && t->text == kSaveFailedNotice && t->outline > 0)
+                    return *t;
+            return std::nullopt;
+        };
+        int covered = 0;
+        while (game.state()["ads"]["covering"].get<bool>()) {
+            const auto shown = notice();
+            ASSERT_TRUE(shown) << "gone under the card after " << covered << " steps";
+            EXPECT_EQ(shown->alpha, 1) << covered;
+            game.run("step 1");
+            ++covered;
+        }
+        EXPECT_GE(covered, card_steps - 1);
+        EXPECT_EQ(e.screen(), "myroom_chapter_02");  // the end scene, until the next tap
+        // After the card: opaque for 100 steps, then fading, in its place under the box.
+        int opaque = 0, shown_steps = 0;
+        while (const auto shown = notice()) {
+            EXPECT_EQ(std::pair(shown->x, shown->y), std::pair(16.0, 132.0));
+            if (shown->alpha == 1) ++opaque;
+            ++shown_steps;
+            game.run("step 1");
+            ASSERT_LE(shown_steps, 400);
+        }
+        EXPECT_GE(opaque, 100);
+        EXPECT_GE(shown_steps, 295);
+    }
 }
 
 TEST(FollowerGain, AddsPopularityPlusOneToFiveWithTheEndsHalfAsLikely) {
