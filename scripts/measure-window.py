@@ -27,6 +27,11 @@ import threading
 import time
 
 TICKS = os.sysconf("SC_CLK_TCK")
+# Where the main menu's buttons stand (the layout centres the buttons a save brings): on a fresh
+# save, and Continue with the saves at chapters 5 and 8.
+NEW_GAME = (400, 287)
+CONTINUE = (400, 357)
+EXTRAS_FIRST_START = (254, 432)
 PRESENT_LINE = re.compile(r"present_unix=([\d.]+) screen=(\S+)")
 STAT_LINE = re.compile(r"screen=(\S+) ad=(\d) prompt=(\d) presents=(\d+) ms=([\d.]+)")
 
@@ -150,7 +155,7 @@ def continued(binary, display, chapter, taps):
     try:
         to_menu(g)
         screen = f"myroom_chapter_{chapter:02}"
-        opened = g.tap(400, 262, screen)  # Continue
+        opened = g.tap(*CONTINUE, screen)
         g.wait_for(screen)
         time.sleep(1.0)  # the chapter card stands
         for _ in range(taps - 1):
@@ -180,14 +185,14 @@ def one_run(binary, display):
         r["main menu"] = g.idle(5.0)
         time.sleep(max(0.0, 10.0 - (time.time() - menu_opened)))
         r["peak memory, menu + 10 s idle (MB)"] = g.peak_mb()
-        r["tap -> picture: menu button (ms)"] = g.tap(400, 324, "myroom_extras")
+        r["tap -> picture: menu button (ms)"] = g.tap(*EXTRAS_FIRST_START, "myroom_extras")
         g.wait_for("myroom_extras")
         g.click(90, 40)  # Back: the ad card covers the menu for 1.5 s
         g.wait_for("myroom_mainmenu", ad=True, timeout=3)
         r["ad card"] = g.idle(0.6)
         g.wait_for("myroom_mainmenu")
         time.sleep(0.5)
-        r["tap -> picture: New Game (ms)"] = g.tap(400, 200, "myroom_chapter_01")
+        r["tap -> picture: New Game (ms)"] = g.tap(*NEW_GAME, "myroom_chapter_01")
         g.wait_for("myroom_chapter_01")
         time.sleep(1.0)  # the chapter card stands
         new_backdrop = [g.tap(400, 500)]  # past the card, to the first line and its backdrop
