@@ -95,6 +95,9 @@ TEST_F(Art, TheGameDeclaresItsPicturesAtTheirSizes) {
         {"spr_icon_vorlaine", 96, 96, 1, 48, 48},
         {"spr_promo_ondralis", 520, 240, 1, 260, 120},
         {"spr_ad_card", 520, 360, 1, 260, 180},  // the platform's own, for the ad card
+        {"spr_logo_seal", 520, 520, 1, 260, 260},
+        {"spr_credits_card", 580, 434, 1, 290, 217},
+        {"spr_staytuned_backdrop", 800, 600, 1, 400, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sprite);
