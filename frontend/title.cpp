@@ -9,6 +9,7 @@ namespace bw {
 namespace {
 
 constexpr int kLogoSteps = 2 * kStepsPerSecond;
+constexpr int kLogoSealSize = 520;  // its light fades out inside the square
 constexpr int kCampusBackdrop = 9;
 constexpr Pulse kTitlePulse{.lower = 0.9, .upper = 1.1};
 
@@ -60,8 +61,12 @@ void install_title(Engine& engine) {
     define_picture(assets, "spr_title", SpriteKind::logo, "Brindlewood", 520, 200, 1,
                    kTitlePulse.largest());
 
+    // The logo lies across a large seal drawn for it, in the middle of the night-blue wash.
+    define_picture(assets, "spr_logo_seal", SpriteKind::picture, "", kLogoSealSize, kLogoSealSize);
+
     engine.add_screen(kLogoScreen, [](Engine& e) {
-        create_logo(e, 400, 300);
+        e.create<Picture>("logo_seal", "spr_logo_seal", kScreenWidth / 2.0, kScreenHeight / 2.0);
+        create_logo(e, kScreenWidth / 2.0, kScreenHeight / 2.0);
         e.create<LogoIntro>();
     });
     engine.add_screen(kTitleScreen, [](Engine& e) {

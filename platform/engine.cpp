@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/overlays.h"
+
 namespace bw {
 
 Engine::Engine(EngineOptions options)
@@ -14,6 +16,7 @@ Engine::Engine(EngineOptions options)
       random_(options_.seed) {
     if (!options_.config_path.empty()) config_ = SettingsFile::load(options_.config_path);
     ads_.set_show_steps(ad_steps_from(config_.get_number("ads", "show_steps", kDefaultAdSteps)));
+    declare_overlay_art(assets_);
 }
 
 Engine::~Engine() {
@@ -61,6 +64,7 @@ ArtList Engine::art_soon() {
     ArtList art;
     for (const Instance* i : live()) i->art_soon(*this, art);
     for (const std::string& name : std::vector<std::string>(art.screens)) art.add(screen_art(name));
+    overlay_art_soon(ads_, art);
     return art;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/overlays.h"
 
+#include <cmath>
+
+#include "platform/art_list.h"
 #include "platform/engine.h"
 
 namespace bw {
@@ -29,12 +32,35 @@ DrawText label(std::string text, double x, double y, Colour c, int wrap = -1, in
                     .colours = all_corners(c)};
 }
 
-void ad_card(std::vector<DrawItem>& items) {
-    const Rect card{150, 200, 500, 200};
-    items.push_back(scrim(rgb(0x101018), 1));
-    items.push_back(panel(card, rgb(0x2A2A40), false));
-    items.push_back(panel(card, kSilver, true));
-    items.push_back(label("Advertisement", 340, 285, kWhite));
+// The card's place on the screen, and where its tag and its word sit on the picture.
+constexpr double kAdCardX = (kScreenWidth - kAdCardWidth) / 2.0;
+constexpr double kAdCardY = (kScreenHeight - kAdCardHeight) / 2.0;
+constexpr double kAdTagCentreX = 44, kAdTagCentreY = 36;
+constexpr double kAdWordCentreY = 250;
+
+// A text in the platform's font centred on a point.
+DrawText centred(Engine& engine, std::string text, double cx, double cy, Corners colours) {
+    const double w = engine.text().width(kDefaultFont, text);
+    const double h = engine.text().line_height(kDefaultFont);
+    return DrawText{.font = kDefaultFont,
+                    .text = std::move(text),
+                    .x = std::round(cx - w / 2),
+                    .y = std::round(cy - h / 2),
+                    .colours = colours};
+}
+
+// Framed like the chapter card; the game behind it stays hidden, and nothing on it moves for as
+// long as it shows, so the window presents it once.
+void ad_card(Engine& engine, std::vector<DrawItem>& items) {
+    // Over the plain night-blue wash that stands in for the hidden frame, deepened.
+    items.push_back(scrim(rgb(0x05060F), kAdScrimAlpha));
+    items.push_back(DrawSprite{.sprite = kAdCardSprite,
+                               .x = kAdCardX + kAdCardWidth / 2.0,
+                               .y = kAdCardY + kAdCardHeight / 2.0});
+    items.push_back(centred(engine, "Ad", kAdCardX + kAdTagCentreX, kAdCardY + kAdTagCentreY,
+                            all_corners(rgb(0x2E2430))));
+    items.push_back(centred(engine, "Advertisement", kScreenWidth / 2.0, kAdCardY + kAdWordCentreY,
+                            Corners{kWhite, kSilver, kWhite, kSilver}));
 }
 
 void prompt(Engine& engine, std::vector<DrawItem>& items) {
@@ -63,9 +89,20 @@ void prompt(Engine& engine, std::vector<DrawItem>& items) {
 
 }  // namespace
 
+void declare_overlay_art(Assets& assets) {
+    assets.define_sprite(kAdCardSprite, SpriteSpec{.w = kAdCardWidth,
+                                                   .h = kAdCardHeight,
+                                                   .ox = kAdCardWidth / 2.0,
+                                                   .oy = kAdCardHeight / 2.0});
+}
+
+void overlay_art_soon(const Ads& ads, ArtList& art) {
+    if (ads.prepared()) art.sprite(kAdCardSprite, 0);
+}
+
 std::vector<DrawItem> overlay_items(Engine& engine) {
     std::vector<DrawItem> items;
-    if (engine.ads().covering()) ad_card(items);
+    if (engine.ads().covering()) ad_card(engine, items);
     if (engine.prompt().is_open()) prompt(engine, items);
     return items;
 }

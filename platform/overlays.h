@@ -7,7 +7,21 @@
 
 namespace bw {
 
+class Ads;
+class Assets;
 class Engine;
+struct ArtList;
+
+// The ad card's picture, which the platform owns: a framed card centred on the screen.
+inline constexpr const char* kAdCardSprite = "spr_ad_card";
+inline constexpr int kAdCardWidth = 520, kAdCardHeight = 360;
+// The square wash under it, over the whole screen.
+inline constexpr double kAdScrimAlpha = 0.7;
+
+// Declares the pictures the overlays draw, so start-up checks them like any other.
+void declare_overlay_art(Assets& assets);
+// While an ad is prepared its card may show at the next tap: its picture is named ahead.
+void overlay_art_soon(const Ads& ads, ArtList& art);
 
 // Empty when neither shows. The ad card hides the whole frame under it; the
 // prompt dims it.

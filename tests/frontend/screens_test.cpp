@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
+#include "frontend/credits_extras.h"
 #include "platform/art.h"
+#include "runtime/dialogue_view.h"
+#include "runtime/fonts.h"
 #include "runtime/links.h"
 #include "runtime/store.h"
 #include "tests/frontend/frontend_support.h"
@@ -51,6 +55,145 @@ TEST(CreditsScreen, ATapReturnsToTheMainMenu) {
     EXPECT_EQ(g.state()["screen"], "myroom_credits");
     g.run("tap");
     EXPECT_EQ(g.state()["screen"], "myroom_mainmenu");
+}
+
+// --- how the quiet screens are composed ----------------------------------------------
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// A picture drawn first, under everything else on the screen, covering `where`.
+void expect_drawn_first(const Engine& e, const std::string& sprite, const Rect& where) {
+    const auto& items = e.frame().items();
+    ASSERT_FALSE(items.empty());
+    const auto* first = std::get_if<DrawSprite>(&items.front());
+    ASSERT_TRUE(first && first->sprite == sprite) << sprite;
+    const SpriteSpec& spec = e.assets().sprite(sprite);
+    EXPECT_EQ((std::vector<double>{first->x - spec.ox, first->y - spec.oy,
+                                   static_cast<double>(spec.w), static_cast<double>(spec.h)}),
+              (std::vector<double>{where.x, where.y, where.w, where.h}))
+        << sprite;
+}
+
+constexpr Rect kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
+
+// One row of text as drawn: its pieces side by side at one height.
+struct Row {
+    std::string text;
+    Rect box;
+};
+
+std::vector<Row> rows_of(Engine& e, std::vector<DrawText> texts) {
+    std::sort(texts.begin(), texts.end(), [](const DrawText& a, const DrawText& b) {
+        return std::tie(a.y, a.x) < std::tie(b.y, b.x);
+    });
+    std::vector<Row> rows;
+    for (const DrawText& t : texts) {
+        const double w = e.text().width(t.font, t.text), h = e.text().line_height(t.font);
+        const double cy = t.y + h / 2;
+        if (!rows.empty() && std::abs(rows.back().box.y + rows.back().box.h / 2 - cy) < 2 &&
+            t.x >= rows.back().box.x + rows.back().box.w) {
+            Row& r = rows.back();
+            r.text += " " + t.text;
+            r.box.w = t.x + w - r.box.x;
+            continue;
+        }
+        rows.push_back({t.text, {t.x, t.y, w, h}});
+    }
+    return rows;
+}
+
+// Every credit is kept, word for word, as a centred row of its own within the card's gold rule,
+// in either font the game can have set before; the font in force is given back; the two links
+// stand under the card.
+TEST(CreditsScreen, EveryLineIsACentredRowOnTheCard) {
+    const std::vector<std::string> credits = {
+        "Brindlewood, a Vellmora Studio game",
+        "Story and writing: the Vellmora Studio writers",
+        "Design and programming: the Vellmora Studio developers",
+        "Art: the Vellmora Studio art team",
+        "Music and sound: the Vellmora Studio artists",
+        "Made with free software, with our thanks:",
+        "SDL2, SDL2_ttf, SDL2_mixer and SDL2_image (zlib license)",
+        "DejaVu fonts (Bitstream Vera license)",
+        "inih (BSD license)",
+        "nlohmann/json (MIT license)",
+        "CLI11 (BSD license)",
+        "{fmt} (MIT license)",
+        "Tap anywhere to return",
+    };
+    const Rect rule{kCreditsCard.x + kCreditsCardRule, kCreditsCard.y + kCreditsCardRule,
+                    kCreditsCard.w - 2 * kCreditsCardRule, kCreditsCard.h - 2 * kCreditsCardRule};
+    for (const bool after_a_chapter : {false, true}) {
+        SCOPED_TRACE(after_a_chapter ? "after a chapter line" : "before any chapter");
+        GameDriver g;
+        Engine& e = g.engine();
+        if (after_a_chapter) {
+            g.open_screen("myroom_chapter_02");
+            g.run("tap");
+        }
+        const FontId in_force = e.frame().font();
+        EXPECT_EQ(in_force, after_a_chapter ? story_fonts(e).dialogue : kDefaultFont);
+        g.open_screen("myroom_credits");
+        g.run("step 1");
+        expect_drawn_first(e, "spr_credits_card", kCreditsCard);
+        const std::vector<Row> rows = rows_of(e, drawn_texts(e));
+        ASSERT_EQ(rows.size(), credits.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(credits[i]);
+            EXPECT_EQ(rows[i].text, credits[i]);
+            EXPECT_NEAR(rows[i].box.x + rows[i].box.w / 2, kScreenWidth / 2.0, 1);
+            EXPECT_TRUE(inside(rows[i].box, rule));
+            if (i > 0) {
+                EXPECT_GE(rows[i].box.y, rows[i - 1].box.y + rows[i - 1].box.h);
+            }
+        }
+        EXPECT_EQ(e.frame().font(), in_force);
+        for (const char* button : {"button_credits_twitter", "button_credits_facebook"}) {
+            const Rect b = e.find(button)->hit_box(e);
+            EXPECT_GE(b.y, kCreditsCard.y + kCreditsCard.h) << button;
+            EXPECT_TRUE(inside(b, kWholeScreen)) << button;
+        }
+    }
+}
+
+// The heads stand in their rings over the campus, the player's at its first sub-image whatever
+// look was chosen; a cue under them says a tap moves on, and the font in force is given back.
+TEST(StayTuned, TheHeadsStandOnTheirPlateWithATapCueUnderThem) {
+    GameDriver g({.save_dir = write_save({.numbers = {{"player_look", 3}}})});
+    Engine& e = g.engine();
+    g.open_screen("myroom_mainmenu");  // loads the save: look 3
+    ASSERT_EQ(store(e).player_look, 3);
+    g.open_screen("myroom_staytuned");
+    g.run("step 1");
+    expect_drawn_first(e, "spr_staytuned_backdrop", kWholeScreen);
+    const DrawSprite player = drawn_sprites(e, "spr_head_player").at(0);
+    const DrawSprite pj = drawn_sprites(e, "spr_head_pj").at(0);
+    EXPECT_EQ(player.sub_image, 0);
+    EXPECT_EQ(std::pair(player.x, player.y), std::pair(kStayTunedPlayerX, kStayTunedHeadsY));
+    EXPECT_EQ(std::pair(pj.x, pj.y), std::pair(kStayTunedPjX, kStayTunedHeadsY));
+    const std::vector<Row> rows = rows_of(e, drawn_texts(e, "Tap anywhere to continue"));
+    ASSERT_EQ(rows.size(), 2u);  // its shadow and itself
+    const SpriteSpec& head = e.assets().sprite("spr_head_player");
+    for (const Row& r : rows) {
+        EXPECT_NEAR(r.box.x + r.box.w / 2, kScreenWidth / 2.0, 1.5);
+        EXPECT_GT(r.box.y, kStayTunedHeadsY + head.h - head.oy);
+        EXPECT_TRUE(inside(r.box, kWholeScreen));
+    }
+    EXPECT_EQ(e.frame().font(), kDefaultFont);
+}
+
+// The studio logo lies across a seal drawn for it, both centred on the screen.
+TEST(LogoScreen, TheLogoLiesAcrossItsSeal) {
+    GameDriver g;
+    Engine& e = g.engine();
+    ASSERT_EQ(e.screen(), "myroom_logo");
+    g.run("step 1");
+    expect_drawn_first(e, "spr_logo_seal", {140, 40, 520, 520});
+    const DrawSprite logo = drawn_sprites(e, "spr_vellmora_logo").at(0);
+    EXPECT_EQ(std::pair(logo.x, logo.y), std::pair(kScreenWidth / 2.0, kScreenHeight / 2.0));
 }
 
 struct LinkCase {

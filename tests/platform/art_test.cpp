@@ -94,6 +94,10 @@ TEST_F(Art, TheGameDeclaresItsPicturesAtTheirSizes) {
         {"button_choice", 214, 60, 1, 10, 30},
         {"spr_icon_vorlaine", 96, 96, 1, 48, 48},
         {"spr_promo_ondralis", 520, 240, 1, 260, 120},
+        {"spr_ad_card", 520, 360, 1, 260, 180},  // the platform's own, for the ad card
+        {"spr_logo_seal", 520, 520, 1, 260, 260},
+        {"spr_credits_card", 580, 434, 1, 290, 217},
+        {"spr_staytuned_backdrop", 800, 600, 1, 400, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sprite);
@@ -433,6 +437,7 @@ TEST_F(ShippedArt, AMissingOrUnreadableFileStopsTheStartNamingIt) {
     } cases[] = {
         {"sprites/spr_npc_sophia.svg", nullptr, "missing art file"},
         {"sprites/spr_vellmora_logo/3.svg", nullptr, "missing art file"},
+        {"sprites/spr_ad_card.svg", nullptr, "missing art file"},
         {"sprites/spr_npc_player/0.svg", nullptr, "missing art file"},  // no looks at all
         {"backgrounds/bg_31.svg", nullptr, "missing art file"},
         {"backgrounds/bg_7.svg", "<html>not a picture</html>", "is not an SVG picture"},
