@@ -104,7 +104,7 @@ private:
         return it->second;
     }
 
-    // What synthesizes a sound: the spec is read here, so the thread reads nothing shared.
+    // What synthesizes a sound: its SoundSpec is copied here, so the thread reads nothing shared.
     TrackLoader::Make make(const std::string& name) const {
         const SoundSpec* spec = assets_.sound(name);
         return [synth = synth_, name, spec = spec ? *spec : SoundSpec{}](std::string&) {
