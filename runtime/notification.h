@@ -18,6 +18,10 @@ public:
     void on_create(Engine& engine) override;
     void on_step(Engine& engine) override;
     void on_draw(Engine& engine, DrawList& list) override;
+
+protected:
+    // One step of the fade every notice ends with, gone once it is clear.
+    void fade(Engine& engine);
 };
 
 }  // namespace bw

@@ -26,7 +26,11 @@ void Notification::on_create(Engine&) {
 
 void Notification::on_step(Engine& engine) {
     y -= 1;
-    if (y < 400) alpha -= 0.005;
+    if (y < 400) fade(engine);
+}
+
+void Notification::fade(Engine& engine) {
+    alpha -= 0.005;
     // 200 steps of fading bring alpha to zero; allow for rounding in the sum.
     if (alpha < 1e-9) engine.remove(*this);
 }
@@ -57,8 +61,7 @@ public:
     }
     void on_step(Engine& engine) override {
         if (engine.ads().covering()) return;
-        if (++steps_ > kOpaqueSteps) alpha -= 0.005;
-        if (alpha < 1e-9) engine.remove(*this);
+        if (++steps_ > kOpaqueSteps) fade(engine);
     }
 
 private:
